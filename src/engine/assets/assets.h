@@ -1,0 +1,34 @@
+// The baked assets, by name. What is loaded stays for the run, so that a scene reload reads nothing again.
+// An unknown name throws.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/json.h"
+#include "engine/graphics/sprite.h"
+
+namespace korva {
+
+class AudioClip;
+class Rig;
+using ClipRef = std::shared_ptr<const AudioClip>;
+using RigRef = std::shared_ptr<const Rig>;
+
+namespace Assets {
+
+// Chooses the resolution of the pictures by `density` (window pixels to a screen pixel). Throws, saying what to do,
+// when the folder holds no baked assets.
+void Open(const std::filesystem::path& folder, float density);
+
+SpriteRef Sprite(std::string_view name);
+RigRef Rig(std::string_view name);
+ClipRef Clip(std::string_view name);
+const Json& Table(std::string_view name);
+
+// Starts decoding an atlas in the background, ahead of its first drawing.
+void Prefetch(std::string_view atlas);
+
+}  // namespace Assets
+}  // namespace korva

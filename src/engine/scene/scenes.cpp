@@ -1,0 +1,49 @@
+#include "engine/scene/scenes.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/core/per_run.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+
+namespace korva::Scenes {
+namespace {
+
+struct Recipe {
+  std::function<void()> build;
+  std::vector<std::string> atlases;
+};
+struct State {
+  std::map<std::string, Recipe> recipes;
+  std::string active, loading;
+  std::shared_ptr<SceneLoad> load;
+};
+PerRun<State> scenes;
+
+}  // namespace
+
+void Register(std::string name, std::function<void()> build, std::vector<std::string> atlases) {
+  scenes->recipes[std::move(name)] = {std::move(build), std::move(atlases)};
+}
+
+std::shared_ptr<SceneLoad> Load(const std::string& name) {
+  if (!scenes->recipes.contains(name)) throw std::invalid_argument("there is no scene named " + name);
+  for (const std::string& atlas : scenes->recipes[name].atlases) Assets::Prefetch(atlas);
+  scenes->loading = name;
+  return scenes->load = std::make_shared<SceneLoad>();
+}
+
+const std::string& ActiveName() { return scenes->active; }
+
+void ActivateLoaded() {
+  if (!scenes->load || !scenes->load->allowSceneActivation) return;
+  scenes->load.reset();
+  World::ClearScene();
+  Screen::AdoptWindowAspect();
+  scenes->active = scenes->loading;
+  World::Build(scenes->recipes[scenes->active].build);
+}
+
+}  // namespace korva::Scenes
