@@ -1,0 +1,20 @@
+// The base of what sizes its object or places its children by itself. It works at the end of each frame in which it
+// can be seen, and when its size changes, a layout on its parent follows in the same frame.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korva {
+
+class AutoLayout : public Component {
+ public:
+  // Lays out everything on and under `root` now, seen or not, for code that is about to read places or sizes.
+  static void ForceRebuild(ObjectRef root);
+
+  void Layout() override;
+
+ private:
+  virtual void Arrange() = 0;
+};
+
+}  // namespace korva
