@@ -7,13 +7,27 @@ namespace korva {
 
 class Painter;
 
+// Where a renderer shows, given the sprite masks that its camera sees.
+enum class MaskInteraction : std::uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
+
 class Renderer : public Component {
  public:
   Color color = kWhite;
   // In the world, higher orders are drawn later. Under a canvas the hierarchy alone decides.
   int sortingOrder = 0;
+  MaskInteraction maskInteraction = MaskInteraction::None;
 
+  // Must not create, destroy or rearrange objects.
   virtual void Draw(Painter& painter) = 0;
+  // What it covers, in local units: its object's rectangle, unless it has a size of its own.
+  virtual Rect LocalBounds();
+  bool IsMask() const { return isMask_; }
+
+ protected:
+  // Local units to a pixel: 1 under a canvas, 1/100 in the world. While drawing, the painter knows it already.
+  float UnitsPerPixel() const;
+
+  bool isMask_ = false;
 };
 
 }  // namespace korva

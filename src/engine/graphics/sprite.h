@@ -23,4 +23,7 @@ struct Sprite {
 
 using SpriteRef = std::shared_ptr<const Sprite>;
 
+// A whole texture as a picture of as many pixels, with its pivot in the middle.
+SpriteRef MakeSprite(TextureRef texture);
+
 }  // namespace korva

@@ -11,22 +11,57 @@
 
 namespace korva {
 
+class GraphicsDevice;
+enum class TextureId : std::uint32_t { None };
+
 // Premultiplied RGBA bytes, the top row first.
 struct Bitmap {
   Vec2i size{0};
   std::vector<std::uint8_t> pixels;
+
+  static Bitmap Transparent(Vec2i size) { return {size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)}; }
 };
+
+// The texture coordinates of a whole texture, the right way up.
+inline constexpr Rect kWholeTexture{{0, 1}, {1, 0}};
 
 class Texture {
  public:
-  // `load` is called when the pixels are first needed.
-  Texture(Vec2i size, std::function<Bitmap()> load) : size_(size), load_(std::move(load)) {}
+  // `load` is called when the pixels are first needed. Without it the texture starts transparent.
+  explicit Texture(Vec2i size, std::function<Bitmap()> load = {}) : size_(size), load_(std::move(load)) {}
+  explicit Texture(Bitmap bitmap);
+  Texture(const Texture&) = delete;
+  ~Texture();
+
+  // Whether coordinates outside 0..1 wrap round. Counts only before the first drawing.
+  bool repeats = false;
 
   Vec2i size() const { return size_; }
 
+  // Replaces the block whose top left corner is `corner`, counted from the texture's top left. Needs no device, and
+  // may be called while a frame is painted.
+  void Update(Vec2i corner, Bitmap block);
+  // What the device holds. Slow.
+  Bitmap Read();
+
+  // For the batcher: brings the device's copy up to date.
+  TextureId Upload();
+  // Of all textures that are on the device.
+  static std::size_t BytesInUse();
+
  private:
+  struct Patch {
+    Vec2i corner;
+    Bitmap block;
+  };
+
+  std::size_t Bytes() const { return std::size_t{4} * size_.x * size_.y; }
+
   Vec2i size_;
   std::function<Bitmap()> load_;
+  std::vector<Patch> patches_;
+  std::weak_ptr<GraphicsDevice> device_;  // A texture may outlive the run that drew it.
+  TextureId id_ = TextureId::None;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

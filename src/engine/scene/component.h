@@ -13,6 +13,21 @@ namespace korva {
 // The per-frame handlers of a component.
 enum class Phase { FixedUpdate, Update, Animate, Layout, EditorUpdate, Count };
 
+class Canvas;
+class CanvasGroup;
+class RectMask;
+class Renderer;
+
+// The kinds of component that drawing and the pointer ask every object for. An object keeps them at hand.
+enum class Role { Renderer, CanvasGroup, Canvas, RectMask, None };
+
+template <class T>
+inline constexpr Role kRoleOf = std::is_base_of_v<Renderer, T>      ? Role::Renderer
+                                : std::is_base_of_v<CanvasGroup, T> ? Role::CanvasGroup
+                                : std::is_base_of_v<Canvas, T>      ? Role::Canvas
+                                : std::is_base_of_v<RectMask, T>    ? Role::RectMask
+                                                                    : Role::None;
+
 class Component : public Entity {
  public:
   virtual void Awake() {}
@@ -69,6 +84,7 @@ class Component : public Entity {
   struct Traits {
     std::array<bool, static_cast<int>(Phase::Count)> handles;
     Component* (*copy)(const Component&);
+    Role role;
   };
   template <class T>
   static Component* CopyOf(const Component& original) {
@@ -81,7 +97,8 @@ class Component : public Entity {
   static constexpr Traits kTraitsOf{
       {kOverrides<decltype(&T::FixedUpdate)>, kOverrides<decltype(&T::Update)>, kOverrides<decltype(&T::Animate)>,
        kOverrides<decltype(&T::Layout)>, kOverrides<decltype(&T::EditorUpdate)>},
-      &CopyOf<T>};
+      &CopyOf<T>,
+      kRoleOf<T>};
 
   void Schedule(Method method, float delay, float interval);
   void Unschedule(Method method);

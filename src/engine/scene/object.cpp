@@ -98,7 +98,23 @@ Affine Object::WorldMatrix() const {
 void Object::Attach(std::unique_ptr<Component> component, EntityId id) {
   EntityTable::Bind(id, *component);
   component->object_ = this;
+  NoteRole(*component);
   components_.push_back(std::move(component));
+}
+
+void Object::Remove(const Component& component) {
+  std::erase_if(components_, [doomed = &component](const auto& each) { return each.get() == doomed; });
+  roles_ = {};
+  hasSeveralRenderers_ = false;
+  for (const auto& each : components_) NoteRole(*each);
+}
+
+void Object::NoteRole(Component& component) {
+  const Role role = component.traits_->role;
+  if (role == Role::None) return;
+  Component*& first = roles_[static_cast<int>(role)];
+  if (first && role == Role::Renderer) hasSeveralRenderers_ = true;
+  if (!first) first = &component;
 }
 
 void Object::Adopt(std::unique_ptr<Object> child) {

@@ -58,14 +58,19 @@ class Object final : public Entity {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // T may also be an interface that components implement.
+  // T may also be an interface that components implement. Renderer, CanvasGroup, Canvas and RectMask take no search.
   template <class T>
   T* Find() const {
-    for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if constexpr (kIsRole<std::remove_const_t<T>>) {
+      return static_cast<T*>(roles_[static_cast<int>(kRoleOf<T>)]);
+    } else {
+      for (const auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      }
+      return nullptr;
     }
-    return nullptr;
   }
+  bool HasSeveralRenderers() const { return hasSeveralRenderers_; }
   template <class T>
   T* FindInParents() const {
     T* match = Find<T>();
@@ -116,9 +121,15 @@ class Object final : public Entity {
  private:
   friend class World;
 
+  template <class T>
+  static constexpr bool kIsRole =
+      std::same_as<T, Renderer> || std::same_as<T, CanvasGroup> || std::same_as<T, Canvas> || std::same_as<T, RectMask>;
+
   Object() = default;
   Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
   void Attach(std::unique_ptr<Component> component, EntityId id);
+  void Remove(const Component& component);
+  void NoteRole(Component& component);
   void Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
   // Brings the subtree's life cycle in line with its flags, now or when the build that is under way ends.
@@ -128,7 +139,8 @@ class Object final : public Entity {
 
   Vec3 eulerAngles_{0};
   Vec2 heading_{1, 0};
-  bool isActive_ = true, isActiveInHierarchy_ = false, isDoomed_ = false;
+  bool isActive_ = true, isActiveInHierarchy_ = false, isDoomed_ = false, hasSeveralRenderers_ = false;
+  std::array<Component*, static_cast<int>(Role::None)> roles_{};  // The first component of each role.
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -192,7 +192,7 @@ void World::FlushDestroyed() {
     for (const auto& component : std::exchange(world->doomedComponents, {})) {
       if (!component) continue;
       component->Finish();
-      std::erase_if(component->object_->components_, [doomed = component.get()](auto& c) { return c.get() == doomed; });
+      component->object_->Remove(*component);
     }
     for (const auto& object : std::exchange(world->doomedObjects, {})) {
       if (!object) continue;

@@ -1,0 +1,25 @@
+// Draws the scene: the entry points for the main loop and the tools.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/graphics/texture.h"
+
+namespace korva::Graphics {
+
+// `makeDevice` is called when something is first drawn or photographed. The device is let go when the run ends.
+void Open(std::function<std::shared_ptr<GraphicsDevice>()> makeDevice);
+// Throws when there is no way to make one.
+const std::shared_ptr<GraphicsDevice>& Device();
+
+// Draws what the cameras see into Screen::Viewport(), and plain ground round it. Showing it is up to the window.
+// A scene without a camera is seen from the origin, a screen pixel to 1/100 unit.
+void DrawFrame();
+// Draws a frame of Screen::WindowSize() off screen, whatever the size of the real window.
+Bitmap Screenshot();
+
+// Of the latest frame or screenshot.
+int DrawCalls();
+
+}  // namespace korva::Graphics

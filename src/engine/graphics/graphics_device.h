@@ -1,0 +1,52 @@
+// What the engine needs of a graphics API: textures, and textured quads blended with premultiplied alpha.
+// Sorting, batching and clipping are done before anything gets here.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
+
+namespace korva {
+
+struct DeviceVertex {
+  Vec2 position;  // Pixels from the lower left corner of the viewport.
+  Vec2 uv;
+  std::array<std::uint8_t, 4> color;  // Premultiplied RGBA.
+};
+
+// The corners in order round the edge. A triangle repeats its last one.
+using DeviceQuad = std::array<DeviceVertex, 4>;
+
+struct DrawCall {
+  TextureId texture;
+  MaskInteraction masking;
+  int firstQuad, quadCount;
+};
+
+struct RenderPass {
+  TextureId target = TextureId::None;  // None is the window.
+  Rect viewport;                       // In whole pixels; all of the target when that is a texture.
+  TextureId mask = TextureId::None;    // Covers the viewport; its alpha says how far a pixel is inside the masks.
+  std::span<const DeviceQuad> quads;
+  std::span<const DrawCall> calls;
+};
+
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+
+  // Without `pixels` the content is undefined.
+  virtual TextureId CreateTexture(Vec2i size, const std::uint8_t* pixels, bool repeats) = 0;
+  virtual void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) = 0;
+  virtual void DeleteTexture(TextureId texture) = 0;
+
+  // Fills the whole target, or an area of the window, with a premultiplied colour.
+  virtual void Clear(TextureId target, Vec4 color, std::optional<Rect> area = {}) = 0;
+  virtual void Draw(const RenderPass& pass) = 0;
+  virtual Bitmap ReadPixels(TextureId target, Vec2i size) = 0;
+};
+
+}  // namespace korva
