@@ -1,22 +1,47 @@
 #include "engine/app/app.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/storage.h"
 #include "engine/tween/tween.h"
 
 namespace korva {
 
-App::App() = default;
+App::App(Platform platform) {
+  Storage::Open(std::move(platform.files), std::move(platform.dataFolder));
+  Prefs::Load();
+  Calendar::Open(std::move(platform.clock));
+  Audio::Open(std::move(platform.audio));
+  Device::SetHapticMotor(std::move(platform.haptics));
+  Device::SetNetworkProbe(std::move(platform.network));
+  Device::SetRegion(std::move(platform.region));
+  Random::Seed(platform.seed);
+}
 
 App::~App() {
   World::Clear();
-  PerRunBase::ResetAll();
+  Prefs::Save();
+}
+
+App::FreshStart::~FreshStart() { PerRunBase::ResetAll(); }
+
+void App::SetPaused(bool isPaused) {
+  if (std::exchange(isPaused_, isPaused) == isPaused) return;
+  Audio::SetInBackground(isPaused);
+  World::NotifyPause(isPaused);
+  if (isPaused) Prefs::Save();
 }
 
 void App::Step(float seconds) {
+  Calendar::Advance(seconds);
+  if (isPaused_) return;
   Time::Advance(seconds);
   Scenes::ActivateLoaded();
   if (World::IsEditing()) {
@@ -27,6 +52,7 @@ void App::Step(float seconds) {
   World::RunStarts();
   while (Time::TakeFixedStep()) {
     World::Run(Phase::FixedUpdate);
+    Physics2D::Step();
   }
   World::Run(Phase::Update);
   Scheduler::RunDelayedCalls();

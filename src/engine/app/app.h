@@ -2,16 +2,29 @@
 // every object is destroyed and all per-run state starts fresh.
 #pragma once
 
+#include "engine/app/platform.h"
+
 namespace korva {
 
 class App {
  public:
-  App();
+  // Throws, saying what to do, when the data folder can't be made or another game is using it.
+  explicit App(Platform platform = {});
   App(const App&) = delete;
   ~App();
 
   // One frame of so many seconds, without drawing.
   void Step(float seconds);
+
+  // In the background no frames run and nothing sounds. Going there saves the preferences, as quitting does.
+  void SetPaused(bool isPaused);
+  bool IsPaused() const { return isPaused_; }
+
+ private:
+  struct FreshStart {
+    ~FreshStart();
+  } freshStart_;  // A member, so that it also tidies up after a constructor that throws.
+  bool isPaused_ = false;
 };
 
 }  // namespace korva

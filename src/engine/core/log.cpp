@@ -50,9 +50,13 @@ int ErrorCount() {
   return TheLog().errorCount;
 }
 
-std::vector<std::string> TakeErrors() {
+std::vector<std::string> TakeErrors(std::string_view containing) {
   const std::scoped_lock lock(TheLog().mutex);
-  return std::exchange(TheLog().errors, {});
+  std::vector<std::string> taken;
+  for (std::string& error : std::exchange(TheLog().errors, {})) {
+    (error.find(containing) != error.npos ? taken : TheLog().errors).push_back(std::move(error));
+  }
+  return taken;
 }
 
 }  // namespace korva::Log

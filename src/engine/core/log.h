@@ -15,8 +15,8 @@ void Write(Level level, const std::string& message);
 void SetThreshold(Level level);
 
 int ErrorCount();
-// Hands over the latest errors that nobody has taken yet.
-std::vector<std::string> TakeErrors();
+// Hands over the latest errors that nobody has taken yet, or those of them that contain a text.
+std::vector<std::string> TakeErrors(std::string_view containing = {});
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -23,6 +23,7 @@ class Curve {
 
   float Evaluate(float time) const;
   bool IsEmpty() const { return keys_.empty(); }
+  float EndTime() const { return keys_.empty() ? 0 : keys_.back().x; }
 
  private:
   float SlopeAt(std::size_t key) const;

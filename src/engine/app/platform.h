@@ -1,0 +1,24 @@
+// What the machine lends to one run of the app. Whatever is left as it is here is silent, simulated or in memory.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio/audio_device.h"
+#include "engine/device/calendar.h"
+#include "engine/device/device.h"
+#include "engine/storage/memory_files.h"
+
+namespace korva {
+
+struct Platform {
+  std::shared_ptr<FileSystem> files = std::make_shared<MemoryFiles>();
+  std::filesystem::path dataFolder = "data";
+  Calendar::Clock clock;
+  std::shared_ptr<AudioDevice> audio;
+  Device::HapticMotor haptics;
+  Device::NetworkProbe network;
+  std::string region = "US";
+  std::uint64_t seed = 0;
+};
+
+}  // namespace korva

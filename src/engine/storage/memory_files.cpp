@@ -1,0 +1,19 @@
+#include "engine/storage/memory_files.h"
+
+#include <system_error>
+
+namespace korva {
+
+std::optional<std::string> MemoryFiles::Read(const Path& file) {
+  const auto found = contents.find(file);
+  if (found == contents.end()) return std::nullopt;
+  return found->second;
+}
+
+void MemoryFiles::Rename(const Path& from, const Path& to) {
+  auto file = contents.extract(from);
+  if (!file) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), from);
+  contents[to] = std::move(file.mapped());
+}
+
+}  // namespace korva

@@ -1,0 +1,24 @@
+// The preference store: int and string values by key, kept in the data folder's preferences.json.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korva::Prefs {
+
+// The fallback stands in for a missing key, and for one that holds the other type.
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteAll();
+
+// Writes all changes or none. A failure is logged and returns false, and the next flush tries again.
+bool Save();
+
+// For App. It never fails: what can't be read is logged and set aside, and the backup takes its place.
+void Load();
+
+}  // namespace korva::Prefs

@@ -1,0 +1,50 @@
+#include "engine/storage/storage.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+
+namespace korva::Storage {
+namespace {
+
+struct State {
+  std::shared_ptr<FileSystem> files;
+  std::filesystem::path folder;
+  FileSystem::Lock lock;
+};
+PerRun<State> storage;
+
+}  // namespace
+
+FileSystem& Files() {
+  if (!storage->files) throw std::logic_error("files were used while no app is running");
+  return *storage->files;
+}
+
+const std::filesystem::path& DataFolder() { return storage->folder; }
+
+void Open(std::shared_ptr<FileSystem> files, std::filesystem::path dataFolder) {
+  try {
+    files->MakeFolder(dataFolder);
+  } catch (const std::system_error& failure) {
+    throw std::runtime_error(fmt::format("cannot make the data folder {} ({}); choose another with --data-dir",
+                                         dataFolder.string(), failure.code().message()));
+  }
+  FileSystem::Lock lock;
+  try {
+    lock = files->TryLock(dataFolder);
+    if (!lock) {
+      throw std::runtime_error(
+          fmt::format("another game is already running on {}; close it, or choose another folder with --data-dir",
+                      dataFolder.string()));
+    }
+  } catch (const std::system_error& failure) {
+    // Some file systems have no locks, which is no reason to keep the player out.
+    Log::Warning("running without a lock on the data folder: {}", failure.what());
+  }
+  storage = {std::move(files), std::move(dataFolder), std::move(lock)};
+}
+
+}  // namespace korva::Storage

@@ -1,0 +1,14 @@
+// The app's data folder, and the file system that holds it.
+#pragma once
+
+#include "engine/storage/file_system.h"
+
+namespace korva::Storage {
+
+FileSystem& Files();
+const std::filesystem::path& DataFolder();
+
+// For App: makes the folder and locks it for this run. Throws, saying what to do, when it can't be made or is in use.
+void Open(std::shared_ptr<FileSystem> files, std::filesystem::path dataFolder);
+
+}  // namespace korva::Storage
