@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/graphics/layers.h"
 #include "engine/graphics/texture.h"
 
 namespace korva::Graphics {
@@ -18,6 +19,9 @@ const std::shared_ptr<GraphicsDevice>& Device();
 void DrawFrame();
 // Draws a frame of Screen::WindowSize() off screen, whatever the size of the real window.
 Bitmap Screenshot();
+
+// For Camera: draws what is on the layers into a new texture.
+TextureRef Photograph(const Affine& worldToPixels, LayerMask layers, Color background, Vec2i size);
 
 // Of the latest frame or screenshot.
 int DrawCalls();

@@ -28,7 +28,7 @@ struct DrawCall {
 
 struct RenderPass {
   TextureId target = TextureId::None;  // None is the window.
-  Rect viewport;                       // In whole pixels; all of the target when that is a texture.
+  Rect viewport;                       // In whole pixels from the lower left corner.
   TextureId mask = TextureId::None;    // Covers the viewport; its alpha says how far a pixel is inside the masks.
   std::span<const DeviceQuad> quads;
   std::span<const DrawCall> calls;
@@ -43,7 +43,7 @@ class GraphicsDevice {
   virtual void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) = 0;
   virtual void DeleteTexture(TextureId texture) = 0;
 
-  // Fills the whole target, or an area of the window, with a premultiplied colour.
+  // Fills the target, or an area of it, with a premultiplied colour.
   virtual void Clear(TextureId target, Vec4 color, std::optional<Rect> area = {}) = 0;
   virtual void Draw(const RenderPass& pass) = 0;
   virtual Bitmap ReadPixels(TextureId target, Vec2i size) = 0;

@@ -56,6 +56,8 @@ class Painter {
 
  private:
   void Parallelogram(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& uv, Color color);
+  void AddClipped(Texture* texture, const std::array<Vertex, 4>& cornersInPixels);
+  bool NeedsClipping(const Rect& bounds) const { return placement_->isClipped && clip_.Union(bounds) != clip_; }
 
   Batcher& batcher_;
   Affine worldToPixels_, toPixels_;

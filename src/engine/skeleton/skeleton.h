@@ -11,7 +11,7 @@ namespace korva {
 
 class Skeleton : public Renderer {
  public:
-  // Read when it wakes or is first used, and again by Initialize. The names may be empty.
+  // The names, which may be empty, are read when it wakes or is first used, and again when the rig changes.
   RigRef rig;
   std::string initialSkin, initialAnimation;
   bool initialLoop = true;
@@ -48,6 +48,7 @@ class Skeleton : public Renderer {
 
  private:
   void Prepare();
+  const Rig& RequireRig();
   TrackEntry MakeEntry(std::string_view name, bool loop);
   // Calls `visit(sprite, place, color)` for each picture of the present pose, back to front.
   template <class Visitor>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/callback.h"
+#include "engine/scene/component.h"
 
 namespace korva {
 
@@ -40,8 +40,11 @@ class Track {
 
  private:
   TrackEntry& Begin(TrackEntry entry);
+  // Forgets the entries under one that is wholly mixed in.
+  void DropCovered();
 
   std::vector<TrackEntry> entries_, queue_;
+  TrackEntry reported_;
   unsigned changes_ = 0;
 };
 

@@ -1,0 +1,132 @@
+#include "engine/graphics/graphics.h"
+
+#include <stdexcept>
+
+#include "engine/core/per_run.h"
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/scene/screen.h"
+
+namespace korva::Graphics {
+namespace {
+
+constexpr Color kGround = Color::Hex(0x2E2226);
+
+// One camera's share of a picture.
+struct View {
+  TextureId target;
+  Rect viewport;
+  Affine worldToPixels;
+  LayerMask layers;
+};
+
+// Draws views of the scene. It keeps its buffers from frame to frame.
+class Studio {
+ public:
+  void Gather() {
+    list_.Gather();
+    if (!list_.maskedLayers()) mask_.reset();
+  }
+
+  // Returns the number of draw calls.
+  int Draw(const View& view) {
+    int calls = 0;
+    TextureId mask = TextureId::None;
+    if (list_.maskedLayers() & view.layers) {
+      // Masks are drawn into a texture: that needs no stencil buffer, and their edges stay smooth.
+      const Vec2i size = view.viewport.Size();
+      if (!mask_ || mask_->size() != size) mask_.emplace(size);
+      mask = mask_->Upload();
+      Device()->Clear(mask, Vec4(0));
+      Paint(view, true);
+      calls += batcher_.Flush(mask, batcher_.area());
+    }
+    Paint(view, false);
+    return calls + batcher_.Flush(view.target, view.viewport, mask);
+  }
+
+ private:
+  void Paint(const View& view, bool paintsMasks) {
+    batcher_.Begin(view.viewport.Size());
+    Painter painter(batcher_, view.worldToPixels);
+    list_.Visit(view.layers, [&](const DrawList::Item& item) {
+      Renderer& renderer = *item.renderer;
+      if (renderer.IsMask() != paintsMasks) return;
+      painter.Begin(item.placement, paintsMasks ? MaskInteraction::None : renderer.maskInteraction);
+      Guarded(renderer, [&] { renderer.Draw(painter); });
+    });
+  }
+
+  DrawList list_;
+  Batcher batcher_;
+  std::optional<Texture> mask_;
+};
+
+struct State {
+  std::function<std::shared_ptr<GraphicsDevice>()> makeDevice;
+  std::shared_ptr<GraphicsDevice> device;
+  std::unique_ptr<Studio> studio;
+  int drawCalls = 0;
+};
+PerRun<State> graphics;
+
+Studio& GatherScene() {
+  if (!graphics->studio) graphics->studio = std::make_unique<Studio>();
+  graphics->studio->Gather();
+  return *graphics->studio;
+}
+
+Vec4 Premultiplied(Color color) { return Vec4(color.r, color.g, color.b, 1) * color.a; }
+
+void DrawScreen(TextureId target) {
+  const auto& cameras = Camera::All();
+  const Rect viewport = Screen::Viewport();
+  const Vec4 background = (cameras.empty() ? kGround : cameras.front()->backgroundColor.WithAlpha(1)).Vector();
+  if (viewport.Size() == Vec2(Screen::WindowSize())) {
+    Device()->Clear(target, background);
+  } else {
+    Device()->Clear(target, kGround.Vector());
+    Device()->Clear(target, background, viewport);
+  }
+
+  Studio& studio = GatherScene();
+  // The viewport is whole pixels, so the screen is stretched a hair to fill it.
+  const Affine screenToPixels = Affine::From({0, 0}, Vec2(1, 0), viewport.Size() / Screen::Size());
+  graphics->drawCalls = 0;
+  const auto draw = [&](const Affine& worldToScreen, LayerMask layers) {
+    graphics->drawCalls += studio.Draw({target, viewport, screenToPixels * worldToScreen, layers});
+  };
+  for (const auto& camera : cameras) draw(camera->WorldToPixels(Screen::Size()), camera->cullingMask);
+  if (cameras.empty()) draw(Affine::From(Screen::Size() / 2.f, Vec2(1, 0), Vec2(kPixelsPerUnit)), Layers::kAll);
+}
+
+}  // namespace
+
+void Open(std::function<std::shared_ptr<GraphicsDevice>()> makeDevice) { graphics->makeDevice = std::move(makeDevice); }
+
+const std::shared_ptr<GraphicsDevice>& Device() {
+  if (!graphics->device && graphics->makeDevice) graphics->device = graphics->makeDevice();
+  if (!graphics->device) throw std::runtime_error("there is no graphics device to draw with");
+  return graphics->device;
+}
+
+void DrawFrame() { DrawScreen(TextureId::None); }
+
+Bitmap Screenshot() {
+  Texture picture(Screen::WindowSize());
+  DrawScreen(picture.Upload());
+  return picture.Read();
+}
+
+TextureRef Photograph(const Affine& worldToPixels, LayerMask layers, Color background, Vec2i size) {
+  auto photo = std::make_shared<Texture>(size);
+  const TextureId target = photo->Upload();
+  if (background.a > 0) Device()->Clear(target, Premultiplied(background));
+  GatherScene().Draw({target, {{0, 0}, size}, worldToPixels, layers});
+  return photo;
+}
+
+int DrawCalls() { return graphics->drawCalls; }
+
+}  // namespace korva::Graphics

@@ -1,0 +1,28 @@
+#include "engine/graphics/layers.h"
+
+#include <array>
+
+#include "engine/core/per_run.h"
+
+namespace korva::Layers {
+namespace {
+
+struct State {
+  State() {
+    names[kDefault] = "Default";
+    names[kUI] = "UI";
+  }
+  std::array<std::string, kCount> names;
+};
+PerRun<State> layers;
+
+}  // namespace
+
+void SetName(int layer, std::string name) { layers->names.at(layer) = std::move(name); }
+
+int Find(std::string_view name) {
+  const auto found = std::ranges::find(layers->names, name);
+  return name.empty() || found == layers->names.end() ? kNone : static_cast<int>(found - layers->names.begin());
+}
+
+}  // namespace korva::Layers

@@ -1,0 +1,233 @@
+#include "platform/gl_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace korva {
+namespace {
+
+// `view` takes pixels to clip space. Texture targets are drawn upside down, so that like every texture they have
+// their top row first.
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec4 view;
+out vec2 pictureUv, maskUv;
+out vec4 tint;
+void main() {
+  gl_Position = vec4(position * view.xy + view.zw, 0.0, 1.0);
+  pictureUv = uv;
+  maskUv = vec2(0.0, 1.0) + position * abs(view.xy) * vec2(0.5, -0.5);
+  tint = color;
+})";
+
+// Without a GPU the time goes on filling pixels, so this one does nothing that it need not.
+constexpr const char* kPlainShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 pictureUv;
+in vec4 tint;
+out vec4 pixel;
+void main() { pixel = texture(picture, pictureUv) * tint; })";
+
+constexpr const char* kMaskedShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture, mask;
+uniform float outside;
+in vec2 pictureUv, maskUv;
+in vec4 tint;
+out vec4 pixel;
+void main() { pixel = texture(picture, pictureUv) * tint * abs(outside - texture(mask, maskUv).a); })";
+
+class Program {
+ public:
+  explicit Program(const char* fragmentShader) : id_(glCreateProgram()) {
+    Attach(GL_VERTEX_SHADER, kVertexShader);
+    Attach(GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(id_);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+      char reason[256] = "";
+      glGetProgramInfoLog(id_, sizeof reason, nullptr, reason);
+      throw std::runtime_error(std::string("OpenGL ES 3 refuses the shaders; update the graphics driver. ") + reason);
+    }
+    view_ = glGetUniformLocation(id_, "view");
+    outside_ = glGetUniformLocation(id_, "outside");
+    glUseProgram(id_);
+    glUniform1i(glGetUniformLocation(id_, "mask"), 1);
+  }
+  Program(const Program&) = delete;
+  ~Program() { glDeleteProgram(id_); }
+
+  void Use(const Vec4& view, bool showsOutside) const {
+    glUseProgram(id_);
+    glUniform4fv(view_, 1, &view.x);
+    glUniform1f(outside_, showsOutside);
+  }
+
+ private:
+  void Attach(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(id_, shader);
+    glDeleteShader(shader);
+  }
+
+  GLuint id_;
+  GLint view_ = -1, outside_ = -1;
+};
+
+GLuint NameOf(TextureId texture) { return static_cast<GLuint>(texture); }
+
+class GlDevice final : public GraphicsDevice {
+ public:
+  GlDevice() {
+    glGenFramebuffers(1, &framebuffer_);
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(2, buffers_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DeviceVertex),
+                            reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, offsetof(DeviceVertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(DeviceVertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  ~GlDevice() override {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const auto& [name, size] : sizes_) glDeleteTextures(1, &name);
+    glDeleteBuffers(2, buffers_);
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteFramebuffers(1, &framebuffer_);
+  }
+
+  TextureId CreateTexture(Vec2i size, const std::uint8_t* pixels, bool repeats) override {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    sizes_[name] = size;
+    return TextureId{name};
+  }
+
+  void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) override {
+    glBindTexture(GL_TEXTURE_2D, NameOf(texture));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, block.size.x, block.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    block.pixels.data());
+  }
+
+  void DeleteTexture(TextureId texture) override {
+    const GLuint name = NameOf(texture);
+    if (texture == attached_) Attach(TextureId::None);  // The framebuffer would keep it alive.
+    glDeleteTextures(1, &name);
+    sizes_.erase(name);
+  }
+
+  void Clear(TextureId target, Vec4 color, std::optional<Rect> area) override {
+    Aim(target);
+    if (area) {
+      const glm::ivec4 box = BoxIn(target, *area);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x, box.y, box.z, box.w);
+    }
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  void Draw(const RenderPass& pass) override {
+    Aim(pass.target);
+    const glm::ivec4 box = BoxIn(pass.target, pass.viewport);
+    glViewport(box.x, box.y, box.z, box.w);
+    const float up = pass.target == TextureId::None ? 1 : -1;
+    const Vec4 view(2.f / box.z, 2 * up / box.w, -1, -up);
+
+    ReserveIndices(pass.quads.size());
+    glBufferData(GL_ARRAY_BUFFER, pass.quads.size_bytes(), pass.quads.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, NameOf(pass.mask));
+    glActiveTexture(GL_TEXTURE0);
+
+    std::optional<MaskInteraction> masking;
+    for (const DrawCall& call : pass.calls) {
+      if (std::exchange(masking, call.masking) != call.masking) {
+        if (call.masking != MaskInteraction::None && !masked_) masked_.emplace(kMaskedShader);
+        const Program& program = call.masking == MaskInteraction::None ? plain_ : *masked_;
+        program.Use(view, call.masking == MaskInteraction::VisibleOutsideMask);
+      }
+      glBindTexture(GL_TEXTURE_2D, NameOf(call.texture));
+      glDrawElements(GL_TRIANGLES, call.quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(call.firstQuad * sizeof kQuadIndices));
+    }
+  }
+
+  Bitmap ReadPixels(TextureId target, Vec2i size) override {
+    Aim(target);
+    Bitmap bitmap = Bitmap::Transparent(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    // The window has its bottom row first.
+    const auto row = [&](int y) { return bitmap.pixels.begin() + y * size.x * 4; };
+    for (int y = 0; target == TextureId::None && y < size.y / 2; ++y) {
+      std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    }
+    return bitmap;
+  }
+
+ private:
+  static constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+  void Attach(TextureId texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (std::exchange(attached_, texture) == texture) return;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, NameOf(texture), 0);
+  }
+
+  void Aim(TextureId target) { target == TextureId::None ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : Attach(target); }
+
+  // As GL wants it: x, y, width and height.
+  glm::ivec4 BoxIn(TextureId target, const Rect& area) const {
+    const float y = target == TextureId::None ? area.min.y : sizes_.at(NameOf(target)).y - area.max.y;
+    return {area.min.x, y, area.Size()};
+  }
+
+  void ReserveIndices(std::size_t quads) {
+    if (quads <= indexedQuads_) return;
+    indexedQuads_ = std::max<std::size_t>(2 * quads, 4096);
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < indexedQuads_; ++quad) {
+      for (const GLuint corner : kQuadIndices) indices.push_back(4 * quad + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+  }
+
+  Program plain_{kPlainShader};
+  std::optional<Program> masked_;  // Few scenes need it, and the first frame should not wait for it.
+  GLuint framebuffer_ = 0, vertexArray_ = 0, buffers_[2] = {};
+  TextureId attached_ = TextureId::None;
+  std::size_t indexedQuads_ = 0;
+  std::unordered_map<GLuint, Vec2i> sizes_;
+};
+
+}  // namespace
+
+std::shared_ptr<GraphicsDevice> MakeGlDevice() { return std::make_shared<GlDevice>(); }
+
+}  // namespace korva
