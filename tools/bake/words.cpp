@@ -26,6 +26,10 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
+bool IsSnakeCase(std::string_view name) {
+  return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == name.npos;
+}
+
 float Number(std::string_view word) {
   const char* end = word.data() + word.size();
   float value = 0;

@@ -13,6 +13,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // Whitespace-separated words; "double quotes" keep spaces and make an empty word possible.
 std::vector<std::string> Words(std::string_view text);
 
+bool IsSnakeCase(std::string_view name);
+
 // Throws unless all of `word` is one finite number.
 float Number(std::string_view word);
 

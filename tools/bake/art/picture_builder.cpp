@@ -116,7 +116,7 @@ void SplitIntoLayers(pugi::xml_node content, float left, float top, Picture& pic
 }
 
 void CheckName(std::string_view what, std::string_view name) {
-  if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != name.npos) {
+  if (!IsSnakeCase(name)) {
     throw std::runtime_error(fmt::format("the {} \"{}\" is not snake_case", what, name));
   }
 }
@@ -130,6 +130,7 @@ Picture BuildPicture(pugi::xml_node symbol, const SvgFile& file, const SvgFiles&
   picture.file = file.Path();
   picture.atlas =
       symbol.attribute("data-atlas").as_string(file.Root().attribute("data-atlas").as_string(folder.c_str()));
+  CheckName("folder", folder);
   CheckName("id", symbol.attribute("id").value());
   CheckName("atlas", picture.atlas);
 

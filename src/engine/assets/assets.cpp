@@ -1,0 +1,148 @@
+#include "engine/assets/assets.h"
+
+#include <zstd.h>
+
+#include <fstream>
+#include <future>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_index.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/skeleton/rig_reader.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Up to here, a window about 640 px wide, the half-size pages are sharp enough.
+constexpr float kHighestHalfDensity = 0.6f;
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file || !fs::is_regular_file(path)) throw std::runtime_error("cannot read " + path.string());
+  std::string bytes(fs::file_size(path), '\0');
+  if (!file.read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("cannot read " + path.string());
+  return bytes;
+}
+
+// A page that cannot be read is logged and left transparent: the game can go on without it.
+Bitmap DecodePage(const fs::path& file, Vec2i size) {
+  Bitmap bitmap = Bitmap::Transparent(size);
+  try {
+    const std::string packed = ReadWhole(file);
+    if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), packed.data(), packed.size()) != bitmap.pixels.size()) {
+      throw std::runtime_error(file.string() + " is damaged");
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Pictures are missing: {}", error.what());
+    std::ranges::fill(bitmap.pixels, 0);
+  }
+  return bitmap;
+}
+
+class PageLoader {
+ public:
+  PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
+
+  void Prefetch() {
+    if (!taken_ && !ahead_.valid()) ahead_ = std::async(std::launch::async, DecodePage, file_, size_);
+  }
+
+  Bitmap Take() {
+    taken_ = true;
+    return ahead_.valid() ? ahead_.get() : DecodePage(file_, size_);
+  }
+
+ private:
+  fs::path file_;
+  Vec2i size_;
+  std::future<Bitmap> ahead_;
+  bool taken_ = false;
+};
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+struct Store {
+  fs::path folder;
+  ByName<std::vector<std::shared_ptr<PageLoader>>> atlases;
+  ByName<SpriteRef> sprites;
+  ByName<ClipRef> clips;
+  ByName<RigRef> rigs;
+  ByName<Json> tables;
+};
+
+PerRun<Store> store;
+
+[[noreturn]] void Unknown(std::string_view kind, std::string_view name) {
+  throw std::runtime_error(fmt::format("Unknown {} \"{}\"{}", kind, name, store->folder.empty() ? ": no assets are open" : ""));
+}
+
+template <class T>
+const T& Find(const ByName<T>& items, std::string_view kind, std::string_view name) {
+  const auto found = items.find(name);
+  if (found == items.end()) Unknown(kind, name);
+  return found->second;
+}
+
+// The text of rigs/NAME.json or tables/NAME.json.
+std::string TextOf(std::string_view kind, std::string_view name) {
+  const fs::path file = store->folder / fmt::format("{}s/{}.json", kind, name);
+  if (store->folder.empty() || !fs::exists(file)) Unknown(kind, name);
+  return ReadWhole(file);
+}
+
+}  // namespace
+
+void Assets::Open(const fs::path& folder, float density) {
+  AssetIndex index;
+  try {
+    index = AssetIndex::Read(ReadWhole(folder / AssetIndex::kFile));
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
+  }
+  store = Store{folder};
+  const bool half = density <= kHighestHalfDensity;
+  std::vector<TextureRef> textures;
+  for (const auto& page : index.pages) {
+    const Vec2i size = half ? page.size / 2 : page.size;
+    const auto loader = std::make_shared<PageLoader>(folder / page.File(half), size);
+    store->atlases[page.atlas].push_back(loader);
+    textures.push_back(std::make_shared<Texture>(size, [loader] { return loader->Take(); }));
+  }
+  for (const auto& picture : index.pictures) {
+    store->sprites[picture.name] = std::make_shared<korva::Sprite>(korva::Sprite{
+        .name = picture.name, .size = picture.size, .pivot = picture.pivot, .border = picture.border,
+        .opaque = picture.opaque, .uv = picture.uv, .texture = textures[picture.page]});
+  }
+  for (const auto& clip : index.clips) {
+    store->clips[clip.name] = std::make_shared<AudioClip>(AudioClip{clip.name, folder / clip.file, clip.length});
+  }
+}
+
+SpriteRef Assets::Sprite(std::string_view name) { return Find(store->sprites, "picture", name); }
+
+ClipRef Assets::Clip(std::string_view name) { return Find(store->clips, "clip", name); }
+
+RigRef Assets::Rig(std::string_view name) {
+  if (!store->rigs.contains(name)) {
+    const auto source = [](const std::string& file) { return TextOf("rig", file); };
+    store->rigs.emplace(name, std::make_shared<korva::Rig>(ReadRig(std::string(name), source)));
+  }
+  return Find(store->rigs, "rig", name);
+}
+
+const Json& Assets::Table(std::string_view name) {
+  if (!store->tables.contains(name)) store->tables.emplace(name, Json::parse(TextOf("table", name)));
+  return Find(store->tables, "table", name);
+}
+
+void Assets::Prefetch(std::string_view atlas) {
+  for (const auto& page : Find(store->atlases, "atlas", atlas)) page->Prefetch();
+}
+
+}  // namespace korva

@@ -1,0 +1,67 @@
+#include "bake/sound/sound_files.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "bake/sound/workshop.h"
+
+namespace korva {
+namespace {
+
+constexpr char kOggQuality[] = "5";
+
+std::string Wav(std::span<const Signal> channels) {
+  std::string bytes;
+  const auto put = [&](size_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> 8 * i));
+  };
+  constexpr size_t kHeaderAfterSize = 36, kFormatSize = 16, kPcm = 1, kBits = 16;
+  const size_t frameSize = channels.size() * kBits / 8, dataSize = channels[0].size() * frameSize;
+  bytes += "RIFF";
+  put(kHeaderAfterSize + dataSize, 4);
+  bytes += "WAVEfmt ";
+  put(kFormatSize, 4);
+  put(kPcm, 2);
+  put(channels.size(), 2);
+  put(kSampleRate, 4);
+  put(kSampleRate * frameSize, 4);
+  put(frameSize, 2);
+  put(kBits, 2);
+  bytes += "data";
+  put(dataSize, 4);
+  for (size_t i = 0; i < channels[0].size(); ++i) {
+    for (const Signal& channel : channels) put(static_cast<size_t>(std::lround(std::clamp(channel[i], -1.0f, 1.0f) * INT16_MAX)), 2);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+Stereo FromRawFloats(std::string_view interleaved) {
+  Stereo stereo;
+  for (float frame[2]; interleaved.size() >= sizeof frame; interleaved.remove_prefix(sizeof frame)) {
+    std::memcpy(frame, interleaved.data(), sizeof frame);
+    stereo[0].push_back(frame[0]);
+    stereo[1].push_back(frame[1]);
+  }
+  return stereo;
+}
+
+std::string EncodeWav(const Signal& mono) { return Wav({&mono, 1}); }
+
+std::string EncodeOgg(const Stereo& stereo) {
+  const Workshop shop;
+  WriteBytes(shop / "tune.wav", Wav(stereo));
+  shop.Run({"oggenc", "--quiet", "--serial", "1", "--quality", kOggQuality, "tune.wav"});
+  return ReadBytes(shop / "tune.ogg");
+}
+
+Stereo DecodeOgg(std::string_view bytes) {
+  const Workshop shop;
+  WriteBytes(shop / "tune.ogg", bytes);
+  shop.Run({"sox", "tune.ogg", "tune.f32"});
+  return FromRawFloats(ReadBytes(shop / "tune.f32"));
+}
+
+}  // namespace korva
