@@ -18,7 +18,8 @@ struct Job {
   std::function<Bundle()> make;
 };
 
-void AddSoundJobs(const fs::path& assets, std::string_view extension, decltype(BakeEffect)* bake, std::vector<Job>& jobs) {
+void AddSoundJobs(const fs::path& assets, std::string_view extension, decltype(BakeEffect)* bake,
+                  std::vector<Job>& jobs) {
   for (const auto& path : FilesBelow(assets / "audio", extension)) {
     const std::string file = path.lexically_relative(assets).string(), text = ReadBytes(path);
     jobs.push_back({file, KORVANEST_SOUND_CODE + file + "\n" + text, [=] {
@@ -37,7 +38,8 @@ void AddAtlasJobs(const ArtLibrary& art, std::vector<Job>& jobs) {
 }
 
 void WriteOut(const Bundle& all, const fs::path& out) {
-  const auto earlier = fs::exists(out / kWrittenList) ? Split(ReadBytes(out / kWrittenList), '\n') : std::vector<std::string>();
+  const auto earlier =
+      fs::exists(out / kWrittenList) ? Split(ReadBytes(out / kWrittenList), '\n') : std::vector<std::string>();
   std::string written;
   for (const auto& [path, bytes] : all.files) {
     WriteBytes(out / path, bytes);
@@ -69,7 +71,8 @@ void Bake(const fs::path& assets, const fs::path& out, const Cache& cache, Probl
   Bundle all;
   for (Bundle& bundle : bundles) all.Append(std::move(bundle));
   for (const char* folder : {"rigs", "tables"}) {
-    for (const auto& path : FilesBelow(assets / folder, ".json")) all.files[path.lexically_relative(assets)] = ReadBytes(path);
+    for (const auto& path : FilesBelow(assets / folder, ".json"))
+      all.files[path.lexically_relative(assets)] = ReadBytes(path);
   }
   WriteOut(all, out);
 }

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   std::string cache;
   auto* bake = app.add_subcommand("bake", "Writes the atlases, sounds, rigs and tables that the game loads");
   bake->add_option("DIR", out, "Where they go")->required();
-  bake->add_option("--cache", cache, "Where finished work is kept; DIR-cache unless given")->envname("KORVANEST_BAKE_CACHE");
+  bake->add_option("--cache", cache, "Where finished work is kept; DIR-cache unless given")
+      ->envname("KORVANEST_BAKE_CACHE");
 
   std::vector<std::string> filters;
   auto* sheets = app.add_subcommand("sheets", "Writes contact sheets of pictures and frame strips of rigs");

@@ -19,14 +19,16 @@ void VisitLists(Index& index, Visit&& visit) {
   visit(index.pages, [](auto& p, auto&& fields) { fields(p.atlas, p.number, p.size.x, p.size.y); });
   visit(index.pictures, [](auto& p, auto&& fields) {
     fields(p.name, p.page, p.size.x, p.size.y, p.pivot.x, p.pivot.y, p.border.x, p.border.y, p.border.z, p.border.w,
-           p.opaque.min.x, p.opaque.min.y, p.opaque.max.x, p.opaque.max.y, p.uv.min.x, p.uv.min.y, p.uv.max.x, p.uv.max.y);
+           p.opaque.min.x, p.opaque.min.y, p.opaque.max.x, p.opaque.max.y, p.uv.min.x, p.uv.min.y, p.uv.max.x,
+           p.uv.max.y);
   });
   visit(index.clips, [](auto& c, auto&& fields) { fields(c.name, c.file, c.length); });
 }
 
 // Every word is followed by one space or line end.
 std::string_view TakeWord(std::string_view& text) {
-  const auto length = static_cast<std::size_t>(std::ranges::find_if(text, [](char c) { return c == ' ' || c == '\n'; }) - text.begin());
+  const auto length =
+      static_cast<std::size_t>(std::ranges::find_if(text, [](char c) { return c == ' ' || c == '\n'; }) - text.begin());
   if (length == text.size()) Damaged();
   const std::string_view word = text.substr(0, length);
   text.remove_prefix(length + 1);

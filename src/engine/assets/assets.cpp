@@ -34,7 +34,8 @@ Bitmap DecodePage(const fs::path& file, Vec2i size) {
   Bitmap bitmap = Bitmap::Transparent(size);
   try {
     const std::string packed = ReadWhole(file);
-    if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), packed.data(), packed.size()) != bitmap.pixels.size()) {
+    if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), packed.data(), packed.size()) !=
+        bitmap.pixels.size()) {
       throw std::runtime_error(file.string() + " is damaged");
     }
   } catch (const std::exception& error) {
@@ -79,7 +80,8 @@ struct Store {
 PerRun<Store> store;
 
 [[noreturn]] void Unknown(std::string_view kind, std::string_view name) {
-  throw std::runtime_error(fmt::format("Unknown {} \"{}\"{}", kind, name, store->folder.empty() ? ": no assets are open" : ""));
+  throw std::runtime_error(
+      fmt::format("Unknown {} \"{}\"{}", kind, name, store->folder.empty() ? ": no assets are open" : ""));
 }
 
 template <class T>
@@ -115,9 +117,13 @@ void Assets::Open(const fs::path& folder, float density) {
     textures.push_back(std::make_shared<Texture>(size, [loader] { return loader->Take(); }));
   }
   for (const auto& picture : index.pictures) {
-    store->sprites[picture.name] = std::make_shared<korva::Sprite>(korva::Sprite{
-        .name = picture.name, .size = picture.size, .pivot = picture.pivot, .border = picture.border,
-        .opaque = picture.opaque, .uv = picture.uv, .texture = textures[picture.page]});
+    store->sprites[picture.name] = std::make_shared<korva::Sprite>(korva::Sprite{.name = picture.name,
+                                                                                 .size = picture.size,
+                                                                                 .pivot = picture.pivot,
+                                                                                 .border = picture.border,
+                                                                                 .opaque = picture.opaque,
+                                                                                 .uv = picture.uv,
+                                                                                 .texture = textures[picture.page]});
   }
   for (const auto& clip : index.clips) {
     store->clips[clip.name] = std::make_shared<AudioClip>(AudioClip{clip.name, folder / clip.file, clip.length});

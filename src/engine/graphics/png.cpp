@@ -42,7 +42,8 @@ std::string EncodePng(const Bitmap& bitmap) {
     throw std::invalid_argument("Cannot encode a PNG: the bitmap is empty or not of its size");
   }
   std::vector<std::uint8_t> straight = bitmap.pixels;
-  ConvertColors(straight, [](int color, int alpha) { return alpha ? std::min(255, (color * 255 + alpha / 2) / alpha) : 0; });
+  ConvertColors(straight,
+                [](int color, int alpha) { return alpha ? std::min(255, (color * 255 + alpha / 2) / alpha) : 0; });
   PngImage image;
   image.width = bitmap.size.x;
   image.height = bitmap.size.y;

@@ -104,7 +104,8 @@ std::string AtlasInputs(const std::vector<const Picture*>& pictures) {
 Bundle BakeAtlas(const std::vector<const Picture*>& pictures) {
   std::vector<Cutout> cutouts(pictures.size());
   Problems problems;
-  ParallelFor(pictures.size(), [&](size_t i) { problems.Guard(pictures[i]->Where(), [&] { cutouts[i] = Cut(*pictures[i]); }); });
+  ParallelFor(pictures.size(),
+              [&](size_t i) { problems.Guard(pictures[i]->Where(), [&] { cutouts[i] = Cut(*pictures[i]); }); });
   if (!problems.Lines().empty()) throw std::runtime_error(fmt::format("{}", fmt::join(problems.Lines(), "; ")));
 
   std::vector<Vec2i> sizes;

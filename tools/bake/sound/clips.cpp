@@ -38,7 +38,8 @@ void FoldIntoLoop(Signal& signal, size_t length) {
   const float faint = MeanLoudness({signal.begin(), end}) + kRinging;
   Signal tail(end, signal.end());
   if (length < tail.size() || MeanLoudness(tail) > faint) throw std::runtime_error("it plays on after its %loop");
-  if (MeanLoudness({end - static_cast<ptrdiff_t>(bar), end}) < faint) throw std::runtime_error("it ends before its %loop");
+  if (MeanLoudness({end - static_cast<ptrdiff_t>(bar), end}) < faint)
+    throw std::runtime_error("it ends before its %loop");
   FadeEnds(tail, 0, kTailFade);
   signal.resize(length);
   MixInto(signal, tail, 0, 1);
@@ -52,7 +53,8 @@ Bundle BakeEffect(const std::string& name, const std::string& recipe) {
   for (int variant = 0; variant < variants; ++variant) {
     const Signal signal = RenderEffect(recipe, variant);
     CheckEffect(signal);
-    AddClip(bundle, variants > 1 ? fmt::format("{}_{}", name, variant + 1) : name, "wav", signal.size(), EncodeWav(signal));
+    AddClip(bundle, variants > 1 ? fmt::format("{}_{}", name, variant + 1) : name, "wav", signal.size(),
+            EncodeWav(signal));
   }
   return bundle;
 }

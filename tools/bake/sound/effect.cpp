@@ -10,13 +10,14 @@
 namespace korva {
 namespace {
 
-constexpr float kRumble = 70;        // Hertz; a phone plays nothing below.
+constexpr float kRumble = 70;  // Hertz; a phone plays nothing below.
 constexpr float kCeiling = 0.8f;
 constexpr float kInaudible = 0.001f;
 constexpr float kFadeIn = 0.001f, kFadeOut = 0.02f;
 constexpr int kLevellingPasses = 2;  // The limiter takes back some of each gain.
 
-void ApplyFilter(Signal& signal, const RecipeLine& line, const std::string& key, float Filter::Output::*output, float pitchFactor) {
+void ApplyFilter(Signal& signal, const RecipeLine& line, const std::string& key, float Filter::Output::*output,
+                 float pitchFactor) {
   if (!line.Has(key)) return;
   const Contour hertz = line.List(key);
   const float q = output == &Filter::Output::band ? line.Value("q", "1.5") : Filter::kFlat;

@@ -19,10 +19,20 @@ Stereo PlayAbc(const std::string& abc, Hall hall) {
   }
   // An empty command file keeps the user's own FluidSynth settings out.
   WriteBytes(shop / "settings", "");
-  shop.Run({"fluidsynth", "-niq", "-f", "settings", "-r", std::to_string(kSampleRate), "-C", "0",
-            "-R", hall == Hall::kDry ? "0" : "1", "-o", "synth.reverb.room-size=0.55", "-o", "synth.reverb.damp=0.4",
-            "-o", "synth.reverb.width=0.9", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0",
-            "-T", "raw", "-O", "float", "-F", "notes.raw", kSoundFont, "notes.mid"});
+  shop.Run({"fluidsynth", "-niq",
+            "-f",         "settings",
+            "-r",         std::to_string(kSampleRate),
+            "-C",         "0",
+            "-R",         hall == Hall::kDry ? "0" : "1",
+            "-o",         "synth.reverb.room-size=0.55",
+            "-o",         "synth.reverb.damp=0.4",
+            "-o",         "synth.reverb.width=0.9",
+            "-o",         "synth.dynamic-sample-loading=1",
+            "-o",         "synth.lock-memory=0",
+            "-T",         "raw",
+            "-O",         "float",
+            "-F",         "notes.raw",
+            kSoundFont,   "notes.mid"});
   return FromRawFloats(ReadBytes(shop / "notes.raw"));
 }
 

@@ -41,7 +41,8 @@ void CheckPeak(const Signal& signal) {
 
 void CheckLoudness(std::string_view of, float loudness, float lowest, float highest) {
   if (loudness >= lowest && loudness <= highest) return;
-  throw std::runtime_error(fmt::format("the loudness of {} is {:.1f} dB, outside {:.0f} to {:.0f}", of, loudness, lowest, highest));
+  throw std::runtime_error(
+      fmt::format("the loudness of {} is {:.1f} dB, outside {:.0f} to {:.0f}", of, loudness, lowest, highest));
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ float MeanLoudness(const Signal& signal) { return Loudnesses(signal, SecondsIn(s
 
 void CheckEffect(const Signal& signal) {
   CheckPeak(signal);
-  if (std::max(std::abs(signal.front()), std::abs(signal.back())) > kSilentEnd) throw std::runtime_error("it clicks at an end");
+  if (std::max(std::abs(signal.front()), std::abs(signal.back())) > kSilentEnd)
+    throw std::runtime_error("it clicks at an end");
   CheckLoudness("the effect", PeakLoudness(signal), kEffectLoudness - kEffectBelow, kEffectLoudness + kEffectAbove);
 }
 
@@ -67,7 +69,8 @@ void CheckLoop(const Signal& signal) {
     const size_t back = signal.size() - i;
     steepest = std::max({steepest, std::abs(signal[i] - signal[i - 1]), std::abs(signal[back] - signal[back - 1])});
   }
-  if (std::abs(signal.front() - signal.back()) > steepest * kSeamTolerance) throw std::runtime_error("it clicks at the loop point");
+  if (std::abs(signal.front() - signal.back()) > steepest * kSeamTolerance)
+    throw std::runtime_error("it clicks at the loop point");
 }
 
 }  // namespace korva

@@ -69,7 +69,9 @@ Contour RecipeLine::List(const std::string& key, const char* fallback) const {
   return curve;
 }
 
-float RecipeLine::Value(const std::string& key, const char* fallback) const { return NumberOrNote(Text(key, fallback)); }
+float RecipeLine::Value(const std::string& key, const char* fallback) const {
+  return NumberOrNote(Text(key, fallback));
+}
 
 void RecipeLine::CheckAllRead() const {
   for (const auto& [key, value] : settings_) {

@@ -13,7 +13,9 @@ using Signal = std::vector<float>;
 inline constexpr int kSampleRate = 44100;
 inline constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
-inline size_t SamplesIn(double seconds) { return static_cast<size_t>(std::lround(std::max(0.0, seconds) * kSampleRate)); }
+inline size_t SamplesIn(double seconds) {
+  return static_cast<size_t>(std::lround(std::max(0.0, seconds) * kSampleRate));
+}
 inline float SecondsIn(size_t samples) { return static_cast<float>(samples) / kSampleRate; }
 inline float FromDecibels(float decibels) { return std::pow(10.0f, decibels / 20); }
 inline float ToDecibels(float amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9f)); }

@@ -31,7 +31,8 @@ std::string Wav(std::span<const Signal> channels) {
   bytes += "data";
   put(dataSize, 4);
   for (size_t i = 0; i < channels[0].size(); ++i) {
-    for (const Signal& channel : channels) put(static_cast<size_t>(std::lround(std::clamp(channel[i], -1.0f, 1.0f) * INT16_MAX)), 2);
+    for (const Signal& channel : channels)
+      put(static_cast<size_t>(std::lround(std::clamp(channel[i], -1.0f, 1.0f) * INT16_MAX)), 2);
   }
   return bytes;
 }

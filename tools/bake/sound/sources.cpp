@@ -27,7 +27,7 @@ constexpr Vowel kVowels[] = {{'a', {1080, 1620, 3400}, 1.0f}, {'e', {680, 2500, 
                              {'u', {450, 1150, 3200}, 0.5f},  {'m', {330, 1300, 2900}, 0.1f}};
 constexpr float kFormantWidths[] = {190, 260, 380};
 constexpr float kFormantGains[] = {1, 0.55f, 0.2f};
-constexpr float kVoiceBody = 0.45f;   // Fundamental that is heard whatever the vowel.
+constexpr float kVoiceBody = 0.45f;    // Fundamental that is heard whatever the vowel.
 constexpr float kVoiceGlide = 0.004f;  // Rounds the corners of the pitch curve, a sample at a time.
 constexpr int kVoiceHarmonics = 14;
 
@@ -157,10 +157,10 @@ Signal Voice(const Layer& layer) {
 
 // `play` is ABC, in sixteenth notes of `step` seconds each.
 Signal Notes(const Layer& layer) {
-  const std::string abc =
-      fmt::format("X:1\nM:none\nL:1/16\nQ:1/4={:.0f}\nK:C\n%%MIDI program {}\n%%MIDI nobeataccents\n%%MIDI transpose {:.0f}\n{}\n",
-                  15 / layer.line.Value("step"), layer.line.Text("program"), 12 * std::log2(layer.pitchFactor),
-                  layer.line.Text("play"));
+  const std::string abc = fmt::format(
+      "X:1\nM:none\nL:1/16\nQ:1/4={:.0f}\nK:C\n%%MIDI program {}\n%%MIDI nobeataccents\n%%MIDI transpose {:.0f}\n{}\n",
+      15 / layer.line.Value("step"), layer.line.Text("program"), 12 * std::log2(layer.pitchFactor),
+      layer.line.Text("play"));
   const auto [left, right] = PlayAbc(abc, Hall::kDry);
   Signal signal = left;
   MixInto(signal, right, 0, 1);
