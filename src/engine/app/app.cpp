@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -49,6 +50,7 @@ void App::Step(float seconds) {
     World::FlushDestroyed();
     return;
   }
+  Input::Dispatch();
   World::RunStarts();
   while (Time::TakeFixedStep()) {
     World::Run(Phase::FixedUpdate);

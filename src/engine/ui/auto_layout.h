@@ -13,6 +13,9 @@ class AutoLayout : public Component {
 
   void Layout() override;
 
+ protected:
+  void Resize(Vec2 size, bool setsWidth, bool setsHeight);
+
  private:
   virtual void Arrange() = 0;
 };

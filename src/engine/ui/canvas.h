@@ -17,13 +17,14 @@ class Canvas : public Component {
 
   // Happens by itself when the canvas is enabled and at each layout.
   void Fit();
+  // Through its camera, or that of the canvas it is in.
+  Vec2 ScreenToWorld(Vec2 screenPoint) const;
 
-  void OnEnable() override;
+  void OnEnable() override { Fit(); }
   void Layout() override { Fit(); }
 
  private:
-  Ref<class CanvasScaler> scaler_;
-  bool isNested_ = false;
+  const Canvas* Outer() const;
 };
 
 }  // namespace korva

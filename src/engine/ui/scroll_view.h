@@ -37,6 +37,9 @@ class ScrollView : public Component, public PointerHandler {
   // The anchored positions between which the content leaves no gap.
   Rect Travel() const;
   Vec2 ToLocal(Vec2 screenPoint) const;
+  void TrackSpeed();
+  // Moves one axis on by a frame without a finger on it.
+  static void Coast(float& position, float& speed, float lowest, float highest);
 
   bool isDragging_ = false;
   Vec2 grip_{0};  // From the pointer to the content, were the ends not elastic.

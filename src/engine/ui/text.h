@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/graphics/sprite.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_style.h"
@@ -16,12 +17,7 @@ namespace korva {
 
 class Text : public Graphic {
  public:
-  // What becomes of a text that is too large for its rectangle.
-  enum class Overflow {
-    Shrink,   // Down to `minSize`; what is still too much gives way to an ellipsis.
-    Spill,    // Nothing.
-    KeepEnd,  // One line that loses its beginning, as in a field being typed into.
-  };
+  using Overflow = TextOverflow;
 
   std::string text;  // UTF-8.
   TextStyle style;
@@ -43,9 +39,19 @@ class Text : public Graphic {
   // The room that the text takes at its style's size: wrapped at `maxWidth`, or not at all when that is 0.
   Vec2 PreferredSize(float maxWidth = 0);
   // As it is shown in its rectangle.
-  const struct TextLayout& ShownLayout();
+  const TextLayout& ShownLayout();
 
   void Draw(Painter& painter) override;
+
+ private:
+  TextLayout::Frame FrameFor(Vec2 box) const;
+  const TextLayout& Fitted(TextLayout& layout, const TextLayout::Frame& frame) const;
+  // The density to rasterise at, given the one that the text is shown at now.
+  float ChooseDensity(float shown);
+
+  TextLayout shown_, preferred_;
+  float lastDensity_ = 0;
+  std::uint64_t lastDrawnFrame_ = 0;
 };
 
 }  // namespace korva

@@ -11,7 +11,7 @@ class TextFitter : public AutoLayout {
   Ref<Text> text;
   Vec2 margin{0};  // Both sides together.
   Vec2 minSize{0};
-  // When the width is fitted, a text that wraps does so at `maxWidth` (0 for never); otherwise at the object's width.
+  // A fitted width stays within `maxWidth` (0 for no limit), at which the text wraps or shrinks.
   bool fitsWidth = true, fitsHeight = true;
   float maxWidth = 0;
 

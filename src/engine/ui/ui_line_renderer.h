@@ -1,4 +1,5 @@
 // A line of one colour through points in its object's own pixels, with round joins and ends.
+// A translucent one is denser where it overlaps itself, as it does inside a sharp bend.
 #pragma once
 
 #include "engine/ui/graphic.h"

@@ -1,0 +1,30 @@
+// Pictures of glyphs, white, packed into a few textures as they are asked for. When those are full, the next frame
+// starts them afresh, so a glyph must be asked for each time it is drawn.
+#pragma once
+
+#include "engine/graphics/texture.h"
+#include "engine/text/typeface.h"
+
+namespace korva::GlyphCache {
+
+// All but the glyph are pixels; see Typeface::Rasterize.
+struct Request {
+  GlyphId id;
+  float size = 0, shift = 0, growth = 0;
+};
+
+struct Picture {
+  Texture* page = nullptr;  // None for a glyph that shows nothing.
+  Rect area;                // From the pen.
+  Rect uv;
+};
+
+// Larger letters, or thicker outlines, are to be drawn from a smaller picture.
+inline constexpr float kLargestSize = 256, kLargestGrowth = 64;
+
+Picture Get(const Request& request);
+
+int PictureCount();
+int PageCount();
+
+}  // namespace korva::GlyphCache

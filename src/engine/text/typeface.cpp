@@ -1,0 +1,111 @@
+#include "engine/text/typeface.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <stdexcept>
+
+#include "engine/text/outline_raster.h"
+
+namespace korva::Typeface {
+namespace {
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+
+// HarfBuzz places the glyphs of a font file, and FreeType draws them.
+struct Face {
+  Face(FT_Library library, const char* path) {
+    if (FT_New_Face(library, path, 0, &outlines)) {
+      throw std::runtime_error(std::string("the font ") + path + " cannot be read; run ./play to install it");
+    }
+    const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path));
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), 0));
+    shaper.reset(hb_font_create(face.get()));
+  }
+
+  bool Has(char32_t code) const { return FT_Get_Char_Index(outlines, code) != 0; }
+
+  FT_Face outlines = nullptr;  // Goes with the library.
+  Owned<hb_font_t, hb_font_destroy> shaper;
+};
+
+FT_Library OpenLibrary() {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library)) throw std::runtime_error("FreeType cannot start");
+  return library;
+}
+
+struct Faces {
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library{OpenLibrary()};
+  Face main{library.get(), KORVA_MAIN_FONT}, fallback{library.get(), KORVA_FALLBACK_FONT};
+  Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
+
+  const Face& Choose(bool isFallback) const { return isFallback ? fallback : main; }
+};
+
+// Nothing in them changes with use, so they outlast a run of the app.
+Faces& TheFaces() {
+  static Faces faces;
+  return faces;
+}
+
+bool StandsAlone(const Letter& letter) { return letter.code == '\n' || letter.sprite >= 0; }
+
+void ShapeRun(std::span<const Letter> letters, bool isFallback, std::vector<Glyph>& glyphs) {
+  const Face& face = TheFaces().Choose(isFallback);
+  hb_buffer_t* const buffer = TheFaces().buffer.get();
+  hb_buffer_clear_contents(buffer);
+  hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
+  for (std::size_t i = 0; i < letters.size(); ++i) hb_buffer_add(buffer, letters[i].code, i);
+  hb_buffer_set_language(buffer, hb_language_from_string("en", -1));  // Or the machine's locale would decide.
+  hb_buffer_guess_segment_properties(buffer);
+  // Joined pairs such as "fi" would run together once they are grown.
+  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  hb_shape(face.shaper.get(), buffer, &noLigatures, 1);
+  const bool isRightToLeft = hb_buffer_get_direction(buffer) == HB_DIRECTION_RTL;
+  if (isRightToLeft) hb_buffer_reverse(buffer);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* const infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* const places = hb_buffer_get_glyph_positions(buffer, nullptr);
+  const float em = face.outlines->units_per_EM;
+  for (unsigned i = 0; i < count; ++i) {
+    const Letter& letter = letters[infos[i].cluster];
+    const float room = places[i].x_advance == 0 || isRightToLeft ? 0 : Weight(letter.isBold);
+    glyphs.push_back({.letter = letter,
+                      .id = {static_cast<std::uint16_t>(infos[i].codepoint), isFallback},
+                      .advance = places[i].x_advance / em + room,
+                      .offset = Vec2(places[i].x_offset, places[i].y_offset) / em + Vec2(room / 2, 0),
+                      .isRightToLeft = isRightToLeft});
+  }
+}
+
+}  // namespace
+
+void Shape(std::span<const Letter> letters, std::vector<Glyph>& glyphs) {
+  const Face& main = TheFaces().main;
+  for (auto begin = letters.begin(); begin != letters.end();) {
+    if (StandsAlone(*begin)) {
+      glyphs.push_back({.letter = *begin, .advance = begin->sprite >= 0 ? kSpriteSize : 0});
+      ++begin;
+      continue;
+    }
+    // Spaces stay in their run, which keeps the words of a right-to-left phrase in order.
+    const bool isFallback = !main.Has(begin->code);
+    const auto end = std::find_if(begin, letters.end(), [&](const Letter& letter) {
+      return StandsAlone(letter) || (letter.code != ' ' && main.Has(letter.code) == isFallback);
+    });
+    ShapeRun({begin, end}, isFallback, glyphs);
+    begin = end;
+  }
+}
+
+GlyphImage Rasterize(GlyphId id, float size, float shift, float growth) {
+  const FT_Face face = TheFaces().Choose(id.isFallback).outlines;
+  if (FT_Load_Glyph(face, id.index, FT_LOAD_NO_SCALE) || face->glyph->outline.n_points == 0) return {};
+  return RasterizeOutline(*face->glyph, size / face->units_per_EM, shift, growth);
+}
+
+}  // namespace korva::Typeface
