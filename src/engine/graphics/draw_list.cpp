@@ -4,17 +4,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/visibility.h"
 
 namespace korva {
 namespace {
 
 constexpr int kUsualItems = 2048;
-
-template <class T>
-T* FindEnabled(const Object& object) {
-  T* const component = object.Find<T>();
-  return component && component->IsEnabled() ? component : nullptr;
-}
 
 }  // namespace
 

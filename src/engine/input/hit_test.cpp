@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/visibility.h"
 
 namespace korva::HitTest {
 namespace {
@@ -21,12 +22,6 @@ struct Sight {
   bool Sees(const Object& object) const { return (layers & Layers::MaskOf(object.layer)) != 0; }
 };
 
-template <class T>
-const T* EnabledOn(const Object& object) {
-  const T* const component = object.Find<T>();
-  return component && component->IsEnabled() ? component : nullptr;
-}
-
 // Finds the raycast target that is drawn last.
 class GraphicSearch {
  public:
@@ -36,11 +31,14 @@ class GraphicSearch {
  private:
   void Visit(Object& object, const Affine& parentMatrix, const Rect& parentRect, int order) {
     if (!object.IsActiveSelf()) return;
-    if (const auto* group = EnabledOn<CanvasGroup>(object); group && !group->blocksRaycasts) return;
+    if (const auto* group = FindEnabled<CanvasGroup>(object); group && !group->blocksRaycasts) return;
     const Affine matrix = parentMatrix * object.LocalMatrix(parentRect);
     const Rect rect = object.LocalRect(parentRect);
-    if (matrix.IsFlat() || (EnabledOn<RectMask>(object) && !matrix.Bounds(rect).Contains(sight_.point))) return;
-    if (const auto* canvas = EnabledOn<Canvas>(object)) order = canvas->sortingOrder;
+    if (matrix.IsFlat() || (FindEnabled<RectMask>(object) && !matrix.Bounds(rect).Contains(sight_.point))) return;
+    if (const auto* canvas = object.Find<Canvas>()) {
+      if (!canvas->IsEnabled()) return;
+      order = canvas->sortingOrder;
+    }
 
     if (object.Find<Renderer>() && (!found_ || order >= foundOrder_) && sight_.Sees(object) &&
         Catches(object, rect, matrix.Inverse() * sight_.point)) {
@@ -70,7 +68,9 @@ ObjectRef GraphicIn(const Sight& sight) { return GraphicSearch(sight).found(); }
 ObjectRef ColliderIn(const Sight& sight) {
   const auto colliders = Physics2D::OverlapPointAll(sight.point);
   for (auto each = colliders.rbegin(); each != colliders.rend(); ++each) {
-    if (sight.Sees(*(*each)->object()) && HandlerOf(*each)) return *each;
+    // On a canvas, colliders are only triggers: its graphics and groups decide what is pressed.
+    const ObjectRef object = *each;
+    if (sight.Sees(*object) && !object->FindInParents<Canvas>() && HandlerOf(object)) return object;
   }
   return {};
 }
@@ -96,7 +96,7 @@ ObjectRef TargetAt(Vec2 screenPoint) {
 ObjectRef HandlerOf(ObjectRef target) {
   Object* handler = nullptr;
   for (Object* each = target.get(); each; each = each->parent()) {
-    if (const auto* group = EnabledOn<CanvasGroup>(*each); group && !group->interactable) return {};
+    if (const auto* group = FindEnabled<CanvasGroup>(*each); group && !group->interactable) return {};
     if (!handler) ForEachHandler(*each, [&](PointerHandler&) { handler = each; });
   }
   return handler;

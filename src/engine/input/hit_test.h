@@ -6,7 +6,7 @@
 
 namespace korva::HitTest {
 
-// The object of the topmost raycast target or, where there is none, of a collider that leads to a handler.
+// The object of the topmost raycast target or, where there is none, of a world collider that leads to a handler.
 ObjectRef TargetAt(Vec2 screenPoint);
 // The first object from `target` upwards with an enabled PointerHandler; none under a group that is not interactable.
 ObjectRef HandlerOf(ObjectRef target);

@@ -10,8 +10,7 @@ void AutoLayout::ForceRebuild(ObjectRef root) {
   for (const auto& child : root->children()) {
     if (child->IsActiveSelf()) ForceRebuild(child.get());
   }
-  AutoLayout* const layout = root->Find<AutoLayout>();
-  if (layout && layout->IsEnabled()) layout->Arrange();
+  if (auto* layout = FindEnabled<AutoLayout>(*root)) layout->Arrange();
 }
 
 void AutoLayout::Layout() {
@@ -19,8 +18,7 @@ void AutoLayout::Layout() {
   const Vec2 before = object()->sizeDelta;
   Arrange();
   if (object()->sizeDelta == before) return;
-  AutoLayout* const outer = object()->parent()->Find<AutoLayout>();
-  if (outer && outer->IsEnabled()) outer->Layout();
+  if (auto* outer = FindEnabled<AutoLayout>(*object()->parent())) outer->Layout();
 }
 
 void AutoLayout::Resize(Vec2 size, bool setsWidth, bool setsHeight) {

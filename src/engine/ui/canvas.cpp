@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/visibility.h"
 
 namespace korva {
 
@@ -18,8 +19,8 @@ void Canvas::Fit() {
   if (Outer()) return;
   Object& self = *object();
   const Vec2 screen = Screen::Size();
-  const CanvasScaler* const scaler = self.Find<CanvasScaler>();
-  const float factor = scaler && scaler->IsEnabled() ? scaler->ScaleFactor(screen) : 1;
+  const CanvasScaler* const scaler = FindEnabled<CanvasScaler>(self);
+  const float factor = scaler ? scaler->ScaleFactor(screen) : 1;
   self.sizeDelta = screen / factor;
   self.SetScale(factor * (camera ? 2 * camera->orthographicSize / screen.y : 1 / kPixelsPerUnit));
   self.SetAngle(camera ? camera->object()->Angle() : 0);
