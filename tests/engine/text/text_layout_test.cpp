@@ -1,0 +1,105 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/core/random.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/utf8.h"
+#include "support/app_test.h"
+
+namespace korva {
+namespace {
+
+using TextLayoutTest = AppTest;
+
+TextLayout LaidOut(std::string_view text, Vec2 box, bool wraps, TextOverflow overflow = TextOverflow::Shrink) {
+  TextLayout layout;
+  layout.SetText(text, true, false);
+  layout.Fit({.box = box, .size = 40, .minSize = 20, .wraps = wraps, .overflow = overflow});
+  return layout;
+}
+
+// The lines, with a bar between them.
+std::string Shown(const TextLayout& layout) {
+  std::string shown;
+  for (const auto& line : layout.lines()) {
+    if (&line != layout.lines().data()) shown += '|';
+    for (const Glyph& glyph : layout.GlyphsOf(line)) Utf8::Append(shown, glyph.letter.code);
+  }
+  return shown;
+}
+
+TEST_F(TextLayoutTest, TagsStyleLettersAndAnythingElseShowsAsWritten) {
+  std::vector<Letter> letters;
+  Markup::Parse("<b><color=#FF0000>a<color=#00ff00>b</color>c</color></b>d<sprite=12></b></color>", true, letters);
+  ASSERT_EQ(letters.size(), 5);
+  EXPECT_EQ(letters[1].color, Color::Hex(0x00FF00));
+  EXPECT_EQ(letters[2].color, Color::Hex(0xFF0000));
+  EXPECT_TRUE(letters[2].isBold);
+  EXPECT_FALSE(letters[3].isBold || letters[3].color);
+  EXPECT_EQ(letters[4].sprite, 12);
+
+  for (const char* literal : {"I <3 R&B", "<color=#12>", "<sprite=-1>", "<sprite=99999999999>", "<color=#"}) {
+    EXPECT_EQ(Shown(LaidOut(literal, {0, 0}, false)), literal);
+  }
+  const std::string typed = "</color><b>&lt;<sprite=0> Привет";
+  EXPECT_EQ(Shown(LaidOut(Markup::Escape(typed), {0, 0}, false)), typed);
+  EXPECT_EQ(Shown(LaidOut("a\x01\r\tb\xC0\xAF\xED\xA0\x80\xE2\x82", {0, 0}, false)), "a b���");
+}
+
+TEST_F(TextLayoutTest, WrapsThenShrinksThenCuts) {
+  const struct {
+    const char* text;
+    Vec2 box;
+    bool wraps;
+    const char* shown;
+    bool isShrunk;
+  } cases[] = {
+      {"salmon and rice\n\nyum", {250, 0}, true, "salmon and|rice||yum", false},
+      {"salmon and rice", {250, 50}, true, "salmon and rice", true},
+      {"salmon and rice", {250, 0}, false, "salmon and rice", true},
+      {"a watermelon", {180, 200}, true, "a|watermelon", true},
+      {"mmmmmmmmmmmm", {160, 200}, true, "mmmm|mmmm|mmmm", false},
+      {"salmon and rice", {100, 50}, false, "salmon…", true},
+      {"one\ntwo\nthree", {200, 50}, false, "one|two…", true},
+      {"say שלום לך now", {0, 0}, false, "say ךל םולש now", false},
+  };
+  for (const auto& each : cases) {
+    const TextLayout layout = LaidOut(each.text, each.box, each.wraps);
+    EXPECT_EQ(Shown(layout), each.shown);
+    EXPECT_EQ(layout.fontSize() < 40, each.isShrunk) << each.text;
+  }
+  EXPECT_EQ(Shown(LaidOut("salmon and rice", {80, 50}, false, TextOverflow::KeepEnd)), "rice");
+}
+
+TEST_F(TextLayoutTest, AnyBytesStayInsideTheBox) {
+  RandomStream random(1);
+  for (int round = 0; round < 200; ++round) {
+    std::string text(round < 2 ? 1'000'000 : random.Range(0, 200), 'W');
+    if (round >= 2) std::ranges::generate(text, [&] { return random.Range(0, 256); });
+    const Vec2 box{random.Range(60.f, 600.f), random.Range(20.f, 300.f)};
+    const TextLayout layout = LaidOut(text, box, round % 2);
+    EXPECT_LE(layout.Extent().x, box.x + 0.1f);
+    EXPECT_LE(layout.Extent().y - (Typeface::kLineHeight - 1) * layout.fontSize(), box.y + 0.1f);
+  }
+}
+
+TEST_F(TextLayoutTest, GrowingAGlyphFillsItsHoleAndGlyphPagesAreBounded) {
+  const TextLayout layout = LaidOut("o", {0, 0}, false);
+  const GlyphId o = layout.GlyphsOf(layout.lines()[0])[0].id;
+  const auto middle = [](const GlyphImage& image) {
+    return image.coverage[image.size.y / 2 * image.size.x + image.size.x / 2];
+  };
+  EXPECT_EQ(middle(Typeface::Rasterize(o, 40, 0, 0.5f)), 0);
+  EXPECT_EQ(middle(Typeface::Rasterize(o, 40, 0, 12)), 255);
+
+  int mostPages = 0;
+  for (int i = 0; i < 300; ++i) {
+    Step();
+    ASSERT_TRUE(GlyphCache::Get({o, 256 - i / 8.f, 0, 1}).page);
+    mostPages = std::max(mostPages, GlyphCache::PageCount());
+  }
+  EXPECT_LT(GlyphCache::PictureCount(), 300);
+  EXPECT_LE(mostPages, 4);
+}
+
+}  // namespace
+}  // namespace korva
