@@ -17,7 +17,8 @@ TEST(Png, PremultipliedPixelsSurviveTheRoundTrip) {
 TEST(Png, TurnsDownWhatIsTruncatedTooLargeOrNoPng) {
   const std::string file = EncodePng(kSample);
   const std::size_t endOfPixels = file.find("IEND") - 4;
-  for (std::size_t length = 0; length < endOfPixels; ++length) EXPECT_FALSE(DecodePng(file.substr(0, length))) << length;
+  for (std::size_t length = 0; length < endOfPixels; ++length)
+    EXPECT_FALSE(DecodePng(file.substr(0, length))) << length;
   EXPECT_FALSE(DecodePng(EncodePng(Bitmap::Transparent({1, kLargestPngSide + 1}))));
   EXPECT_FALSE(DecodePng("<html>Not found</html>"));
 }

@@ -28,13 +28,15 @@ RigPose Posed(const Rig& rig, std::string_view animation, float time) {
 }
 
 TEST(Rig, SkinsFallBackToDefaultAndThenToTheAttachmentsOwnName) {
-  const Rig rig = Read(R"("base": "_pet", "folder": "cat", "skins": {"bare": {"hat": null}, "cool": {"open": "shades"}})");
+  const Rig rig =
+      Read(R"("base": "_pet", "folder": "cat", "skins": {"bare": {"hat": null}, "cool": {"open": "shades"}})");
   EXPECT_THAT(rig.skins.at(rig.FindSkin("bare")).pictures, testing::ElementsAre("cat/open", "", "cat/shut"));
   EXPECT_THAT(rig.skins.at(rig.FindSkin("cool")).pictures, testing::ElementsAre("cat/shades", "ui/crown", "cat/shut"));
 }
 
 TEST(Rig, PosesFollowTheKeysDownTheBones) {
-  const Rig rig = Read(R"("base": "_pet", "animations": {"Still": {"like": "Nod", "bones": {"root": {"rotation": []}}}})");
+  const Rig rig =
+      Read(R"("base": "_pet", "animations": {"Still": {"like": "Nod", "bones": {"root": {"rotation": []}}}})");
   EXPECT_EQ(Posed(rig, "Nod", 0.9f).bones[0].rotation, 0) << "the setup value holds before the first key";
 
   RigPose middle = Posed(rig, "Nod", 1.5f);
@@ -60,9 +62,11 @@ TEST(Rig, FaultsNameTheirEntry) {
       {R"("base": "_pet", "animations": {"A": {"like": "A"}})", "animation A: it is like itself"},
       {R"("base": "_pet", "animations": {"A": {"duration": 1, "bones": {"tail": {}}}})", "unknown bone \"tail\""},
       {R"("base": "_pet", "animations": {"A": {"like": "Nod", "bones": {"root": {"position": [[0, 1]]}}}})", "bad key"},
-      {R"("base": "_pet", "animations": {"A": {"like": "Nod", "bones": {"root": {"rotation": [[1, 0], [0, 0]]}}}})", "out of order"}};
+      {R"("base": "_pet", "animations": {"A": {"like": "Nod", "bones": {"root": {"rotation": [[1, 0], [0, 0]]}}}})",
+       "out of order"}};
   for (const auto& fault : cases) {
-    EXPECT_THAT([&] { Read(fault.first); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fault.second)));
+    EXPECT_THAT([&] { Read(fault.first); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fault.second)));
   }
 }
 

@@ -29,7 +29,8 @@ class BakeTest : public testing::Test {
   }
 
   const AssetIndex::Picture& Entry(const std::string& name) {
-    return index.pictures.at(std::ranges::find(index.pictures, name, &AssetIndex::Picture::name) - index.pictures.begin());
+    return index.pictures.at(std::ranges::find(index.pictures, name, &AssetIndex::Picture::name) -
+                             index.pictures.begin());
   }
 
   // What a renderer would sample at a point measured from the pivot, y up, as 0xRRGGBBAA.
@@ -40,7 +41,8 @@ class BakeTest : public testing::Test {
     const std::string packed = ReadBytes(folder / "out" / page.File(half));
     std::vector<uint32_t> pixels(size.x * size.y);
     EXPECT_EQ(ZSTD_decompress(pixels.data(), pixels.size() * 4, packed.data(), packed.size()), pixels.size() * 4);
-    const Vec2i texel = picture.uv.At((point + picture.pivot - picture.opaque.min) / picture.opaque.Size()) * Vec2(size);
+    const Vec2i texel =
+        picture.uv.At((point + picture.pivot - picture.opaque.min) / picture.opaque.Size()) * Vec2(size);
     return __builtin_bswap32(pixels.at(texel.y * size.x + texel.x));
   }
 
@@ -90,7 +92,9 @@ TEST_F(BakeTest, VariantsAreMadeOfSharedPiecesAndBittenOnlyWhereAsked) {
 }
 
 TEST_F(BakeTest, FollowsChangedPiecesAndRemovedFilesAndSurvivesADamagedCache) {
-  const auto kit = [&](const std::string& fill) { Art("ui/kit.svg", R"(<circle id="dot" r="20" fill=")" + fill + R"("/>)"); };
+  const auto kit = [&](const std::string& fill) {
+    Art("ui/kit.svg", R"(<circle id="dot" r="20" fill=")" + fill + R"("/>)");
+  };
   kit("red");
   Art("ui/a.svg", R"(<symbol id="dot" viewBox="-30 -30 60 60"><use href="kit.svg#dot"/></symbol>)");
   Source("tables/old.json", "[]");
@@ -116,15 +120,16 @@ TEST_F(BakeTest, ReportsEveryFaultByFileAndEntryAndBakesTheRest) {
     <symbol id="circular" viewBox="0 0 8 8"><use href="#loop"/></symbol>
     <symbol id="odd" viewBox="0 0 8 8" data-each="absent"/>)");
   Art("ui/b.svg", "\n<g>");
-  Source("rigs/cat.json", R"({"folder": "ui", "bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "attachment": "tail"}]})");
+  Source("rigs/cat.json",
+         R"({"folder": "ui", "bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "attachment": "tail"}]})");
   Source("tables/foods.json", R"([{"Avatar": "ui/good"}, {"Avatar": "ui/gone"}])");
   Source("tables/torn.json", "[{");
   Source("audio/effects/beep.sfx", "# A beep.\ntone for=0.1 pitch=440 decy=1");
 
   const auto problems = Run();
   const std::pair<const char*, const char*> expected[] = {
-      {"art/ui/a.svg: good", "taken"},      {"art/ui/a.svg: lost", "#nothing"},   {"art/ui/a.svg: circular", "itself"},
-      {"art/ui/a.svg: odd", "absent"},      {"art/ui/b.svg", "line 2"},           {"rigs/cat.json", "ui/tail"},
+      {"art/ui/a.svg: good", "taken"},      {"art/ui/a.svg: lost", "#nothing"},  {"art/ui/a.svg: circular", "itself"},
+      {"art/ui/a.svg: odd", "absent"},      {"art/ui/b.svg", "line 2"},          {"rigs/cat.json", "ui/tail"},
       {"tables/foods.json: /1", "ui/gone"}, {"tables/torn.json", "parse error"}, {"beep.sfx: line 2", "decy"}};
   for (const auto& [where, what] : expected) EXPECT_THAT(problems, Contains(AllOf(HasSubstr(where), HasSubstr(what))));
   EXPECT_EQ(problems.size(), std::size(expected));
