@@ -33,6 +33,7 @@ class Painter {
 
   const Rect& rect() const { return placement_->rect; }
   const Affine& worldMatrix() const { return placement_->matrix; }
+  float groupAlpha() const { return placement_->alpha; }
   bool IsOnCanvas() const { return placement_->isOnCanvas; }
   float UnitsPerPixel() const { return IsOnCanvas() ? 1 : 1 / kPixelsPerUnit; }
   // Device pixels to a local unit.

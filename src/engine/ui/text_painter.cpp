@@ -49,7 +49,7 @@ void TextPainter::Draw() {
   const TextStyle& style = text_.style;
   if (outline_ > 0 && style.outlineColor.a > 0) {
     // Letters and outline fade separately. Squaring keeps the ink from showing through them as a smudge.
-    const Color color = style.outlineColor * kWhite.WithAlpha(text_.color.a * text_.color.a);
+    const Color color = style.outlineColor * kWhite.WithAlpha(text_.color.a * text_.color.a * painter_.groupAlpha());
     ForEachGlyph([&](const Glyph& glyph, Vec2 pen) { DrawGlyph(glyph, pen, outline_, color); });
   }
   ForEachGlyph([&](const Glyph& glyph, Vec2 pen) {
