@@ -1,0 +1,25 @@
+// A file of the data folder that takes one JSON object a line, with `name` and `params`. When it is full it becomes
+// "<file>.1", in place of the one before. For the main thread only.
+#pragma once
+
+#include <filesystem>
+
+#include "sdk/analytics_sdk.h"
+
+namespace korva {
+
+class EventFile {
+ public:
+  static constexpr std::size_t kFullSize = 1'000'000;
+
+  explicit EventFile(const std::string& fileName);
+
+  // An event that can't be written is lost; the game goes on.
+  void Append(const std::string& name, const AnalyticsParameters& parameters);
+
+ private:
+  std::filesystem::path path_;
+  bool isFailing_ = false;
+};
+
+}  // namespace korva
