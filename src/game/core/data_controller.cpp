@@ -1,0 +1,144 @@
+#include "game/core/data_controller.h"
+
+#include <charconv>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/device/calendar.h"
+#include "engine/storage/prefs.h"
+#include "game/core/asset_controller.h"
+#include "game/core/constants.h"
+#include "game/core/global_controller.h"
+
+namespace korva {
+namespace {
+
+namespace Key = Constants::Prefs;
+
+const std::string kDataKey = std::string(Constants::PackageName) + ".gamedata";
+const std::string kStatsKey = std::string(Constants::PackageName) + ".gamestats";
+const std::string kTasksKey = std::string(Constants::PackageName) + ".tasks";
+
+// No play gets this far; a stored count beyond it is damage, and would overflow or exhaust memory.
+constexpr int kLargestCount = 1'000'000;
+
+// A text that cannot be read is kept beside its key, since the next save would destroy it.
+template <class Record>
+Record Load(const std::string& key, Record fresh = {}) {
+  const std::string text = Prefs::GetString(key, "");
+  if (text.empty()) return fresh;
+  try {
+    return ReadRecord<Record>(text);
+  } catch (const std::exception& failure) {
+    Log::Error("The saved record {0} is damaged: {1}. It is kept as {0}.damaged", key, failure.what());
+    Prefs::SetString(key + ".damaged", text);
+    return fresh;
+  }
+}
+
+void Store(const std::string& key, const std::string& text) {
+  Prefs::SetString(key, text);
+  Prefs::Save();
+}
+
+int Checked(const char* what, int value, int min, int max, int fallback) {
+  if (value >= min && value <= max) return value;
+  Log::Error("The saved {} is {}, which cannot be; using {}", what, value, fallback);
+  return fallback;
+}
+
+// The item that everyone has from the start, which is also the category's lowest ID.
+int FirstItemOf(int category) { return category == static_cast<int>(ItemType::Pet) ? kNoPet : 0; }
+
+std::vector<int> ParseOwned(const std::string& text, int firstItem, int itemCount) {
+  std::vector<int> owned;
+  std::istringstream pieces(text);
+  for (std::string piece; std::getline(pieces, piece, ',');) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+    if (error == std::errc() && end == piece.data() + piece.size() && id >= firstItem && id < itemCount) {
+      owned.push_back(id);
+    } else {
+      Log::Error("The saved DecorItemIDs hold '{:.20}', which is no item; skipping it", piece);
+    }
+  }
+  if (owned.empty()) owned.push_back(firstItem);
+  return owned;
+}
+
+}  // namespace
+
+bool IsPrefOn(const char* key, bool byDefault) { return Prefs::GetInt(key, byDefault) == 1; }
+
+void DataController::Awake() {
+  Register();
+  LoadData();
+}
+
+void DataController::LoadData() {
+  if (IsPrefOn(Key::WipePending, true)) Prefs::DeleteAll();
+  Prefs::SetInt(Key::WipePending, 0);
+
+  Data = Load(kDataKey, GameData{.Levels = {1}});
+  RepairCounters();
+  if (Data.PlayerName.empty()) Data.PlayerName = GlobalController::DefaultPlayerName;
+  if (Data.Levels.empty()) {
+    for (int level = 1; level < Data.DayIndex; ++level) Data.Levels.push_back(level);
+  }
+  LoadDecor();
+  Stats = Load<GameStats>(kStatsKey);
+  TaskSaves = Load<TaskSaveData>(kTasksKey);
+  LoadLooseKeys();
+}
+
+void DataController::RepairCounters() {
+  Data.DayIndex = Checked("DayIndex", Data.DayIndex, 0, kLargestCount, 0);
+  Data.LiveTaskIndex = Checked("LiveTaskIndex", Data.LiveTaskIndex, 0, kLargestCount, 0);
+  Data.Coin = Checked("Coin", Data.Coin, 0, std::numeric_limits<int>::max(), 0);
+}
+
+void DataController::LoadDecor() {
+  AssetController& assets = *AssetController::Instance();
+  const std::size_t categories = assets.ListDecorData.size();
+  auto& ownedTexts = Data.DecorItemIDs;
+  auto& inUse = Data.DecorItemInUseIDs;
+  if (std::max(ownedTexts.size(), inUse.size()) > categories) Log::Error("The save has surplus decor categories; skipping them");
+  while (ownedTexts.size() < categories) ownedTexts.push_back(std::to_string(FirstItemOf(ownedTexts.size())));
+  while (inUse.size() < categories) inUse.push_back(FirstItemOf(inUse.size()));
+
+  for (std::size_t c = 0; c < categories; ++c) {
+    const int first = FirstItemOf(c), count = assets.ListDecorData[c]->ListDecorItems.size();
+    assets.ListUnlockedDecorItems[c] = ParseOwned(ownedTexts[c], first, count);
+    ownedTexts[c] = fmt::to_string(fmt::join(assets.ListUnlockedDecorItems[c], ","));
+    inUse[c] = Checked("decor item in use", inUse[c], first, count - 1, first);
+  }
+}
+
+void DataController::LoadLooseKeys() {
+  GlobalController::IsRated = IsPrefOn(Key::RateUs);
+  GlobalController::IsHapticOn = IsPrefOn(Key::IsHapticOn, true);
+  GlobalController::IsSoundOn = IsPrefOn(Key::IsSoundOn, true);
+  GlobalController::IsBgmOn = IsPrefOn(Key::IsBgmOn, true);
+  GlobalController::IsDayUp = IsPrefOn(Key::DayUp);
+  GlobalController::IsTutDone = IsPrefOn(Key::TutDone);
+  GlobalController::LoginDay = Checked(Key::LoginDay, Prefs::GetInt(Key::LoginDay, 0), 0, kLargestCount, 0);
+  GlobalController::RewardDay = Checked(Key::RewardDay, Prefs::GetInt(Key::RewardDay, -1), -1, kLargestCount, -1);
+  RateCancel = Prefs::GetInt(Key::CancelRateUs, 0);
+  IsFreeSpin = IsPrefOn(Key::IsFreeSpin);
+  DecorIDSpecialGift = Prefs::GetInt(Key::DecorIDSpecialGift, 1);
+  LastLogin = Prefs::GetString(Key::LastLogin, "");
+  GlobalController::IsDailyShown = DaysSinceLastLogin().value_or(1) < 1;
+}
+
+std::optional<int> DataController::DaysSinceLastLogin() const {
+  const auto date = Calendar::Parse(LastLogin);
+  if (!date) return std::nullopt;
+  return Calendar::DaysBetween(*date, Calendar::Today());
+}
+
+void DataController::SaveData() { Store(kDataKey, WriteRecord(Data)); }
+void DataController::SaveStats() { Store(kStatsKey, WriteRecord(Stats)); }
+void DataController::SaveTasks() { Store(kTasksKey, WriteRecord(TaskSaves)); }
+
+}  // namespace korva
