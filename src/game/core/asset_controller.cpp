@@ -77,6 +77,8 @@ void AssetController::AddDecorItem(int decoID) {
   items.push_back(std::make_shared<ShopItemData>(ShopItemData{.ID = id, .Type = static_cast<ItemType>(decoID)}));
 }
 
-void AssetController::RemoveDecorItem(int decoID, int itemID) { EraseAt(ListDecorData.at(decoID)->ListDecorItems, itemID); }
+void AssetController::RemoveDecorItem(int decoID, int itemID) {
+  EraseAt(ListDecorData.at(decoID)->ListDecorItems, itemID);
+}
 
 }  // namespace korva

@@ -103,7 +103,8 @@ void DataController::LoadDecor() {
   const std::size_t categories = assets.ListDecorData.size();
   auto& ownedTexts = Data.DecorItemIDs;
   auto& inUse = Data.DecorItemInUseIDs;
-  if (std::max(ownedTexts.size(), inUse.size()) > categories) Log::Error("The save has surplus decor categories; skipping them");
+  if (std::max(ownedTexts.size(), inUse.size()) > categories)
+    Log::Error("The save has surplus decor categories; skipping them");
   while (ownedTexts.size() < categories) ownedTexts.push_back(std::to_string(FirstItemOf(ownedTexts.size())));
   while (inUse.size() < categories) inUse.push_back(FirstItemOf(inUse.size()));
 

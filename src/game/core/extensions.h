@@ -21,10 +21,7 @@ std::string ToString(int st, bool withFormatForPerThousand = true);
 // A space before every capital and digit, the first included: " Mango Sticky Rice".
 std::string ToFormattedText(std::string_view identifier);
 template <class E>
-  requires std::is_enum_v<E>
-std::string ToFormattedText(E value) {
-  return ToFormattedText(EnumName(value));
-}
+requires std::is_enum_v<E> std::string ToFormattedText(E value) { return ToFormattedText(EnumName(value)); }
 
 // An enumeration describes its values by declaring `std::string_view Description(E)`; empty means none.
 template <class E>

@@ -50,7 +50,8 @@ void FoodDataController::SetUp() {
   }
   for (FoodOrigin origin : kOriginsWithTables) {
     int position = 0;
-    for (FoodData& food : FoodsOf(origin)) food.Name = LocalizationController::Instance()->GetFoodName(origin, position++);
+    for (FoodData& food : FoodsOf(origin))
+      food.Name = LocalizationController::Instance()->GetFoodName(origin, position++);
   }
 }
 

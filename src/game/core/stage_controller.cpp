@@ -33,7 +33,9 @@ PerRun<bool> StageController::IsStart;
 
 void StageController::Awake() {
   if (*GlobalController::StartSceneName == Scenes::ActiveName()) {
-    Scenes::Load("Splash");  // Opened without the splash, the scene has none of its services.
+    // Opened without the splash, the scene has none of its services, so nothing in it may start.
+    DestroyChildren(&World::SceneRoot());
+    Scenes::Load("Splash");
   } else {
     Register();
   }
@@ -74,7 +76,8 @@ void StageController::StartLiveMukbang(std::vector<FoodData> foods, TaskType typ
     mukbang->object()->SetActive(true);
     TaskController& tasks = *TaskController::Instance();
     const bool isSushi = type == TaskType::LiveSushiMaking;
-    mukbang->Task = {.Type = type, .RewardCoin = isSushi ? tasks.CurrentLiveStreamTask().RewardCoin : tasks.LiveReward(type)};
+    mukbang->Task = {.Type = type,
+                     .RewardCoin = isSushi ? tasks.CurrentLiveStreamTask().RewardCoin : tasks.LiveReward(type)};
     mukbang->SetUp(foods, mukbangUI, isSushi ? plateSpriteDefault : nullptr, presetFoodTex);
   };
   Hub().ShowLevelBreak({this, openRoom}, kCoverTime, 0, true);

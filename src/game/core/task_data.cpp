@@ -15,7 +15,8 @@ bool TaskData::IsMetBy(TaskType taskType, int itemID, int layerID) const {
   if (taskType != Type) return false;
   switch (Type) {
     case TaskType::LiveSushiMaking:
-      return TakesAnyIngredient(*this) || (itemID == RequiredSushiIngredientID && layerID == RequiredSushiIngredientLayer);
+      return TakesAnyIngredient(*this) ||
+             (itemID == RequiredSushiIngredientID && layerID == RequiredSushiIngredientLayer);
     case TaskType::MinimartShopping:
     case TaskType::PetFoodShopping:
     case TaskType::FoodShipping: return itemID == RequiredFood;
@@ -44,7 +45,9 @@ SpriteRef TaskData::RequiredItemSprite() const {
   switch (Type) {
     case TaskType::LiveSushiMaking:
       if (TakesAnyIngredient(*this)) return nullptr;
-      return tables.LayerIngredients.at(RequiredSushiIngredientLayer).Ingredients.at(RequiredSushiIngredientID).AvatarSprite;
+      return tables.LayerIngredients.at(RequiredSushiIngredientLayer)
+          .Ingredients.at(RequiredSushiIngredientID)
+          .AvatarSprite;
     case TaskType::MinimartShopping: return tables.MiniMartFoods.at(RequiredFood).Avatar;
     case TaskType::PetFoodShopping: return tables.PetFoods.at(RequiredFood).Avatar;
     case TaskType::FoodShipping: return tables.Foods.at(RequiredFood).Avatar;

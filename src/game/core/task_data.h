@@ -10,7 +10,8 @@
 namespace korva {
 
 // The kind of a mission, and also of a live.
-KORVA_ENUM(TaskType, None, LiveSushiMaking, MinimartShopping, PetFoodShopping, FoodShipping, MiniGame, DecorSkin, DecorPet)
+KORVA_ENUM(TaskType, None, LiveSushiMaking, MinimartShopping, PetFoodShopping, FoodShipping, MiniGame, DecorSkin,
+           DecorPet)
 
 struct TaskData {
   int ID = 0;  // Its position in the catalogue.

@@ -1,0 +1,14 @@
+// STARTER
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace korva {
+
+class UILuckySpin : public Component {
+ public:
+  void Show() {}
+  void CheckFreeSpin() {}
+};
+
+}  // namespace korva
