@@ -81,7 +81,9 @@ class Object final : public Entity {
   std::vector<Ref<T>> FindAllInChildren() {
     std::vector<Ref<T>> all;
     Visit([&](Object& each) {
-      if (T* match = each.Find<T>()) all.push_back(match);
+      for (const auto& component : each.components_) {
+        if (auto* match = dynamic_cast<T*>(component.get())) all.push_back(match);
+      }
     });
     return all;
   }

@@ -25,6 +25,15 @@ FileSystem& Files() {
 
 const std::filesystem::path& DataFolder() { return storage->folder; }
 
+std::filesystem::path PathWithin(const std::filesystem::path& folder, const std::filesystem::path& name) {
+  const std::filesystem::path plain = name.lexically_normal();
+  const bool isCutShort = name.native().find('\0') != std::string::npos;  // The system would read another name.
+  if (plain.has_root_path() || (!plain.empty() && *plain.begin() == "..") || isCutShort) {
+    throw std::invalid_argument(fmt::format("the file name {} leads out of {}", name.string(), folder.string()));
+  }
+  return folder / plain;
+}
+
 void Open(std::shared_ptr<FileSystem> files, std::filesystem::path dataFolder) {
   try {
     files->MakeFolder(dataFolder);

@@ -21,6 +21,9 @@ class Curve {
   Curve() = default;
   Curve(std::initializer_list<Vec2> keys) : keys_(keys) {}
 
+  // After the keys it has, in time too.
+  void AddKey(float time, float value) { keys_.emplace_back(time, value); }
+
   float Evaluate(float time) const;
   bool IsEmpty() const { return keys_.empty(); }
   float EndTime() const { return keys_.empty() ? 0 : keys_.back().x; }

@@ -43,16 +43,21 @@ void InputField::Update() {
   Refresh();
 }
 
-void InputField::OnText(std::string_view typed) { SetText(text_ + std::string(typed)); }
+void InputField::OnText(std::string_view typed) { Edit(text_ + std::string(typed)); }
 
 void InputField::OnKey(Key key) {
   std::string text = text_;  // A listener may well empty the field.
   if (key == Key::Backspace) {
     Utf8::RemoveLast(text);
-    return SetText(text);
+    return Edit(text);
   }
   Blur();
   if (key == Key::Enter) onSubmit(text);
+}
+
+void InputField::Edit(std::string_view text) {
+  SetText(text);
+  onEdit(text_);
 }
 
 void InputField::Refresh() {

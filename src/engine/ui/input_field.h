@@ -14,6 +14,7 @@ class InputField : public Component, public PointerHandler, public TextReceiver 
   ObjectRef placeholder;  // Optional. Active while the field is empty and not focused.
   int characterLimit = 60;
   Event<std::string> onSubmit;
+  Event<std::string> onEdit;  // After each change that the player makes.
 
   const std::string& text() const { return text_; }
   // Leaves out control characters, malformed bytes and what is beyond the limit.
@@ -31,6 +32,7 @@ class InputField : public Component, public PointerHandler, public TextReceiver 
   void OnKey(Key key) override;
 
  private:
+  void Edit(std::string_view text);
   void Refresh();
 
   std::string text_;
