@@ -21,6 +21,7 @@ std::shared_ptr<void> StartVideo(bool isOffscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   auto video = StartSdl(SDL_INIT_VIDEO);
   // Left to choose, SDL falls back on a driver that shows nothing.
   const std::string_view driver = video ? SDL_GetCurrentVideoDriver() : "";
@@ -78,13 +79,16 @@ Vec2i Window::PointSize() const {
   return size;
 }
 
-void Window::SetIcon(Bitmap icon) {
+void Window::SetIcon(const Sprite& picture) {
+  Bitmap icon = picture.texture->Read();
   // SDL wants straight alpha.
   for (auto pixel = icon.pixels.begin(); pixel != icon.pixels.end(); pixel += 4) {
     for (int i = 0; i < 3 && pixel[3] > 0; ++i) pixel[i] = std::min(255, pixel[i] * 255 / pixel[3]);
   }
-  SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
-                                                                  4 * icon.size.x, SDL_PIXELFORMAT_RGBA32);
+  const Vec2i corner = glm::round(Vec2(picture.uv.min.x, picture.uv.max.y) * Vec2(icon.size));
+  const Vec2i size = glm::abs(picture.uv.Size()) * Vec2(icon.size);
+  SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      &icon.pixels[4 * (corner.y * icon.size.x + corner.x)], size.x, size.y, 32, 4 * icon.size.x, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_.get(), surface);
   SDL_FreeSurface(surface);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/graphics/texture.h"
+#include "engine/graphics/sprite.h"
 
 struct SDL_Window;
 
@@ -28,7 +28,7 @@ class Window {
   Vec2i PixelSize() const;
   Vec2i PointSize() const;
 
-  void SetIcon(Bitmap icon);
+  void SetIcon(const Sprite& picture);
   // Shows what was drawn.
   void Present();
 

@@ -92,6 +92,7 @@ class Playtest {
  private:
   void Open(DateTime now);
   void Launch(DateTime now);
+  bool StepUntil(const std::function<bool()>& condition, float timeout);
 
   PlaytestOptions options_;
   Platform platform_;

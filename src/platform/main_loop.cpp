@@ -1,0 +1,101 @@
+#include "platform/main_loop.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/graphics/graphics.h"
+#include "engine/input/input.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+
+namespace korva {
+namespace {
+
+constexpr int kHighestFrameRate = 60;
+
+void QueueKey(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_BACKSPACE: return Input::QueueKey(Key::Backspace);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Input::QueueKey(Key::Enter);
+    case SDLK_ESCAPE: return Input::QueueKey(Key::Escape);
+  }
+}
+
+// On a phone this raises and lowers the keyboard.
+void FollowTextFocus() {
+  if (Input::WantsText() == static_cast<bool>(SDL_IsTextInputActive())) return;
+  Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
+
+bool MainLoop::RunFrame() {
+  SleepUntilDue();
+  TakeEvents();
+  if (isClosed_) return false;
+  Screen::SetWindowSize(window_.PixelSize());
+  const auto now = Clock::now();
+  app_.Step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
+  FollowTextFocus();
+  Graphics::DrawFrame();
+  window_.Present();
+  return true;
+}
+
+// A late frame is not made up for. Where the display sets a slower pace, this never sleeps.
+void MainLoop::SleepUntilDue() {
+  const int cap = Time::FrameRateCap();
+  const int rate = cap > 0 ? std::min(cap, kHighestFrameRate) : kHighestFrameRate;
+  due_ = std::max(due_, Clock::now());
+  std::this_thread::sleep_until(due_);
+  due_ += Clock::duration(std::chrono::seconds(1)) / rate;
+}
+
+void MainLoop::TakeEvents() {
+  SDL_Event event;
+  while (!isClosed_) {
+    const bool wasPaused = app_.IsPaused();
+    if (!(wasPaused ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) return;
+    Handle(event);
+    if (wasPaused) lastFrame_ = Clock::now();  // Time in the background is not game time.
+  }
+}
+
+// SDL reports the first finger as the left mouse button.
+void MainLoop::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: isClosed_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND: return app_.SetPaused(true);
+    case SDL_APP_DIDENTERFOREGROUND: return app_.SetPaused(false);
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_MOUSEMOTION: return Input::QueueMove(ToScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::QueueDown(ToScreen(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::QueueUp();
+      break;
+    case SDL_MOUSEWHEEL: return Input::QueueWheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_TEXTINPUT: return Input::QueueText(event.text.text);
+    case SDL_KEYDOWN: return QueueKey(event.key.keysym);
+  }
+}
+
+void MainLoop::HandleWindowEvent(int kind) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return app_.SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return app_.SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Input::QueueFocusLost();
+  }
+}
+
+Vec2 MainLoop::ToScreen(int x, int y) const {
+  return Screen::FromWindow(Vec2(x, y) * Vec2(Screen::WindowSize()) / Vec2(glm::max(window_.PointSize(), 1)));
+}
+
+}  // namespace korva

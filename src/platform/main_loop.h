@@ -1,0 +1,35 @@
+// Runs the app in its window: hands it the window's events, steps it, draws it, and sleeps until the next frame.
+#pragma once
+
+#include <chrono>
+
+#include "engine/app/app.h"
+#include "platform/window.h"
+
+union SDL_Event;
+
+namespace korva {
+
+class MainLoop {
+ public:
+  MainLoop(App& app, Window& window) : app_(app), window_(window) {}
+
+  // Returns false once the window has been closed. While it is minimised, this waits for that to change.
+  bool RunFrame();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void SleepUntilDue();
+  void TakeEvents();
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  Vec2 ToScreen(int x, int y) const;
+
+  App& app_;
+  Window& window_;
+  bool isClosed_ = false;
+  Clock::time_point lastFrame_ = Clock::now(), due_ = lastFrame_;
+};
+
+}  // namespace korva
