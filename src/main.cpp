@@ -1,8 +1,6 @@
 // Korva Nest: reads the options and puts the layers together.
 #include "engine/assets/assets.h"
-#include "engine/graphics/graphics.h"
 #include "platform/command_line.h"
-#include "platform/gl_device.h"
 #include "platform/machine.h"
 #include "platform/main_loop.h"
 #include "scenes/launch.h"
@@ -23,7 +21,6 @@ void Play(const Options& options) {
   Window window(options.window);
   App app(Machine::MakePlatform(options.dataFolder.empty() ? Machine::DataFolder(kProgram)
                                                            : std::filesystem::path(options.dataFolder)));
-  Graphics::Open(MakeGlDevice);
   Machine::OpenScreen(window.PixelSize());
   window.SetIcon(*Assets::Sprite(kIcon));
   Launch(options.launch);

@@ -11,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/screen.h"
 #include "platform/disk_files.h"
+#include "platform/gl_device.h"
 #include "platform/openal_device.h"
 #include "platform/rumble.h"
 
@@ -59,6 +60,7 @@ Platform MakePlatform(std::filesystem::path dataFolder) {
       .files = std::make_shared<DiskFiles>(),
       .dataFolder = std::move(dataFolder),
       .clock = LocalTime,
+      .graphics = MakeGlDevice,
       .audio = std::make_shared<OpenAlDevice>(),
       .haptics = [rumble = std::make_shared<Rumble>()](HapticType type) { rumble->Play(type); },
       .seed = std::random_device()(),

@@ -8,8 +8,8 @@
 
 namespace korva::Machine {
 
-// Its files, clock, sound, rumble, region and a fresh seed. The network always counts as reachable: the game's
-// services run on the machine itself.
+// Its files, clock, GL (in the open window), sound, rumble, region and a fresh seed. The network always counts as
+// reachable: the game's services run on the machine itself.
 Platform MakePlatform(std::filesystem::path dataFolder);
 
 // $XDG_DATA_HOME/NAME. Throws, saying what to do, when the user has no home.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <thread>
+#include <utility>
 
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"

@@ -4,6 +4,8 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "platform/openal_voices.h"
 

@@ -96,7 +96,7 @@ class StreamedVoice : public Voice {
 
   std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> decoder_;
   int rate_ = 0;
-  Buffers buffers_;     // The first `idle_` are not queued.
+  Buffers buffers_;  // The first `idle_` are not queued.
   int idle_ = kBlocks;
   Source source_;  // Last, because buffers can't be deleted while a source holds them.
 };

@@ -87,8 +87,9 @@ void Window::SetIcon(const Sprite& picture) {
   }
   const Vec2i corner = glm::round(Vec2(picture.uv.min.x, picture.uv.max.y) * Vec2(icon.size));
   const Vec2i size = glm::abs(picture.uv.Size()) * Vec2(icon.size);
-  SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      &icon.pixels[4 * (corner.y * icon.size.x + corner.x)], size.x, size.y, 32, 4 * icon.size.x, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* const surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(&icon.pixels[4 * (corner.y * icon.size.x + corner.x)], size.x, size.y, 32,
+                                         4 * icon.size.x, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_.get(), surface);
   SDL_FreeSurface(surface);
 }

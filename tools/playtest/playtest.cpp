@@ -62,6 +62,7 @@ std::string WhyOutOfReach(std::string_view path) {
 Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)), earlierErrors_(Log::ErrorCount()) {
   const DateTime now = ToTime(options_.now);
   platform_.seed = options_.seed;
+  platform_.graphics = MakeOffscreenDevice;
   platform_.haptics = [this](HapticType type) { haptics_.push_back(type); };
   if (!options_.dataFolder.empty()) {
     platform_.files = std::make_shared<DiskFiles>();
@@ -82,7 +83,6 @@ void Playtest::Relaunch() {
 void Playtest::Open(DateTime now) {
   app_.emplace(platform_);
   Calendar::Set(now);
-  Graphics::Open(MakeOffscreenDevice);
   Machine::OpenScreen(options_.size);
 }
 

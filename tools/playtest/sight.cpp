@@ -86,7 +86,8 @@ void DescribeRenderer(Renderer& renderer, SeenObject& seen) {
   if (!renderer.IsEnabled() || renderer.color.a <= 0) return;
   if (const auto* text = dynamic_cast<Text*>(&renderer)) seen.text = text->PlainText();
   if (const auto* image = dynamic_cast<Image*>(&renderer); image && image->sprite) seen.sprite = image->sprite->name;
-  if (const auto* flat = dynamic_cast<SpriteRenderer*>(&renderer); flat && flat->sprite) seen.sprite = flat->sprite->name;
+  if (const auto* flat = dynamic_cast<SpriteRenderer*>(&renderer); flat && flat->sprite)
+    seen.sprite = flat->sprite->name;
   if (const auto* skeleton = dynamic_cast<Skeleton*>(&renderer)) seen.animation = skeleton->AnimationName();
 }
 

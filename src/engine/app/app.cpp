@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +20,7 @@ App::App(Platform platform) {
   Storage::Open(std::move(platform.files), std::move(platform.dataFolder));
   Prefs::Load();
   Calendar::Open(std::move(platform.clock));
+  Graphics::Open(std::move(platform.graphics));
   Audio::Open(std::move(platform.audio));
   Device::SetHapticMotor(std::move(platform.haptics));
   Device::SetNetworkProbe(std::move(platform.network));
@@ -35,6 +37,7 @@ App::FreshStart::~FreshStart() { PerRunBase::ResetAll(); }
 
 void App::SetPaused(bool isPaused) {
   if (std::exchange(isPaused_, isPaused) == isPaused) return;
+  if (isPaused) Input::QueueFocusLost();
   Audio::SetInBackground(isPaused);
   World::NotifyPause(isPaused);
   if (isPaused) Prefs::Save();

@@ -10,10 +10,14 @@
 
 namespace korva {
 
+class GraphicsDevice;
+
 struct Platform {
   std::shared_ptr<FileSystem> files = std::make_shared<MemoryFiles>();
   std::filesystem::path dataFolder = "data";
   Calendar::Clock clock;
+  // Called when something is first drawn. Without it, drawing throws.
+  std::function<std::shared_ptr<GraphicsDevice>()> graphics;
   std::shared_ptr<AudioDevice> audio;
   Device::HapticMotor haptics;
   Device::NetworkProbe network;

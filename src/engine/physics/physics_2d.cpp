@@ -14,7 +14,7 @@ struct Contact {
 
 // A scene has a few dozen colliders at most, so every pair is simply tried.
 struct State {
-  std::vector<BoxCollider2D*> colliders;
+  std::vector<Ref<BoxCollider2D>> colliders;
   std::vector<Contact> contacts;
   // Kept between steps for their memory only.
   std::vector<OrientedBox> boxes;
@@ -70,7 +70,7 @@ void FindOverlaps() {
 std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance) {
   const Vec2 way = glm::length(direction) > 0 ? glm::normalize(direction) * distance : Vec2(0);
   std::vector<RaycastHit2D> hits;
-  for (BoxCollider2D* collider : physics->colliders) {
+  for (const auto& collider : physics->colliders) {
     if (const auto fraction = collider->WorldBox().Cast(origin, origin + way)) {
       hits.push_back({collider, origin + way * *fraction, distance * *fraction});
     }
@@ -81,7 +81,7 @@ std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance
 
 std::vector<Ref<BoxCollider2D>> OverlapPointAll(Vec2 worldPoint) {
   std::vector<Ref<BoxCollider2D>> all;
-  for (BoxCollider2D* collider : physics->colliders) {
+  for (const auto& collider : physics->colliders) {
     if (collider->OverlapPoint(worldPoint)) all.push_back(collider);
   }
   return all;
@@ -101,7 +101,7 @@ void Step() {
 void Add(BoxCollider2D& collider) { physics->colliders.push_back(&collider); }
 
 void Remove(BoxCollider2D& collider) {
-  std::erase(physics->colliders, &collider);
+  std::erase(physics->colliders, Ref(&collider));
   for (const Contact& contact : std::vector(physics->contacts)) {
     if (contact.first == &collider || contact.second == &collider) End(contact);
   }

@@ -21,7 +21,7 @@ void Component::Call(Method handler) {
 }
 
 void Component::Settle() {
-  if (World::IsEditing()) return;
+  if (isFinished_ || World::IsEditing()) return;
   if (!isAwake_ && object_->IsActiveInHierarchy()) {
     isAwake_ = true;
     Call(&Component::Awake);
@@ -33,10 +33,12 @@ void Component::Settle() {
   Call(shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }
 
-void Component::Finish() {
+bool Component::Finish() {
+  if (std::exchange(isFinished_, true)) return false;
   isEnabled_ = false;
   if (std::exchange(isRunning_, false)) Call(&Component::OnDisable);
   if (isAwake_) Call(&Component::OnDestroy);
+  return true;
 }
 
 }  // namespace korva

@@ -104,12 +104,14 @@ class Component : public Entity {
   void Unschedule(Method method);
   // Wakes, enables or disables the component to match its flag and its object.
   void Settle();
-  void Finish();
+  // Ends the life cycle for good. False when it had ended already.
+  bool Finish();
   void Call(Method handler);
 
   Object* object_ = nullptr;
   const Traits* traits_ = nullptr;
   bool isEnabled_ = true, isAwake_ = false, isRunning_ = false, isStarted_ = false, isDoomed_ = false;
+  bool isFinished_ = false;
 };
 
 }  // namespace korva

@@ -46,7 +46,8 @@ class Object final : public Entity {
   bool IsActiveSelf() const { return isActive_; }
   bool IsActiveInHierarchy() const { return isActiveInHierarchy_; }
   void SetActive(bool isActive);
-  bool IsDoomed() const { return isDoomed_; }  // It goes at the end of this frame.
+  // It goes at the end of this frame.
+  bool IsDoomed() const { return isDoomed_ || (parent_ && parent_->IsDoomed()); }
 
   // Components. One added to a live object wakes at once, unless a template or scene is being built.
   template <class T, class... Args>

@@ -128,9 +128,7 @@ void World::KeepAcrossScenes(ObjectRef object) {
 }
 
 void World::DestroyObject(ObjectRef object) {
-  if (!object || object->isDoomed_) return;
-  object->Visit([](Object& each) { each.isDoomed_ = true; });
-  world->doomedObjects.push_back(object);
+  if (object && !std::exchange(object->isDoomed_, true)) world->doomedObjects.push_back(object);
 }
 
 void World::DestroyComponent(Ref<Component> component) {
@@ -155,7 +153,7 @@ void World::QueueStart(Component& component) { world->toStart.push_back(&compone
 void World::RunStarts() {
   for (std::size_t i = 0; i < world->toStart.size(); ++i) {
     Component* const component = world->toStart[i].get();
-    if (!component || component->isStarted_ || !component->isRunning_ || component->object_->isDoomed_) continue;
+    if (!component || component->isStarted_ || !component->isRunning_ || component->object_->IsDoomed()) continue;
     component->isStarted_ = true;
     for (std::size_t phase = 0; phase < kHandlers.size(); ++phase) {
       if (component->traits_->handles[phase]) world->listeners[phase].push_back(component);
@@ -196,21 +194,27 @@ void World::FlushDestroyed() {
     }
     for (const auto& object : std::exchange(world->doomedObjects, {})) {
       if (!object) continue;
-      for (const auto& component : ComponentsUnder(*object)) component->Finish();
+      // Its handlers may add to the subtree, too.
+      for (bool isDone = false; !std::exchange(isDone, true);) {
+        for (const auto& component : ComponentsUnder(*object)) isDone &= !component->Finish();
+      }
       object->Detach();
     }
   }
 }
 
 void World::ClearScene() {
-  DestroyChildren(&SceneRoot());
-  FlushDestroyed();
+  // What a destruction handler makes must not turn up in the next scene.
+  do {
+    DestroyChildren(&SceneRoot());
+    FlushDestroyed();
+  } while (SceneRoot().ChildCount() > 0);
 }
 
 void World::Clear() {
   ClearScene();
   DestroyChildren(world->kept);
-  FlushDestroyed();
+  ClearScene();
 }
 
 }  // namespace korva

@@ -1,0 +1,93 @@
+#include "engine/tween/tween.h"
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/time.h"
+#include "support/app_test.h"
+
+namespace korva {
+namespace {
+
+struct Mover : Component {};
+
+class TweenTest : public AppTest {
+ protected:
+  Ref<Mover> mover = Make<Mover>();
+  Object& object = *mover->object();
+  float& x = object.anchoredPosition.x;
+};
+
+TEST_F(TweenTest, ReadsItsStartWhenItsDelayEndsAlsoOnAnInactiveObject) {
+  object.SetActive(false);
+  Tween::MoveLocalX(mover, 20, 1).Delay(1);
+  Wait(0.5f);
+  x = 10;
+  Wait(1);
+  EXPECT_NEAR(x, 15, 0.01f);
+}
+
+TEST_F(TweenTest, EveryEaseLandsExactlyAndOnTime) {
+  for (const std::string_view name : EnumNames<Ease>()) {
+    x = 1234.5f;
+    const Tween tween = Tween::MoveLocalX(mover, 0.1f, 0.3f).Eased(*ParseEnum<Ease>(name));
+    Step(17);
+    EXPECT_TRUE(tween.IsRunning()) << name;
+    Step();
+    EXPECT_FALSE(tween.IsRunning()) << name;
+    EXPECT_EQ(x, 0.1f) << name;
+  }
+}
+
+TEST_F(TweenTest, TheLaterOfTwoHasTheLastWord) {
+  Tween::MoveLocalX(mover, 1, 1);
+  Tween::MoveLocalX(mover, 2, 1);
+  Wait(1);
+  EXPECT_EQ(x, 2);
+}
+
+TEST_F(TweenTest, CancellingAnObjectCompletesOnlyWhenAskedAndSparesValueTweens) {
+  int completions = 0;
+  Tween::Value(0, 7, 1, {mover, [&](float value) { x = value; }});
+  for (const bool runCompletions : {false, true}) {
+    Tween::Scale(mover, 2, 1).OnComplete(mover, [&] { ++completions; });
+    Tween::Cancel(mover, runCompletions);
+    Wait(1);
+    EXPECT_EQ(completions, int{runCompletions});
+  }
+  EXPECT_EQ(object.localScale.x, 1);
+  EXPECT_EQ(x, 7);
+}
+
+TEST_F(TweenTest, CallbacksMayCancelTweensAndStartMoreThanWereReserved) {
+  Tween::Reserve(4);
+  int completions = 0;
+  const Action count{mover, [&] { ++completions; }};
+  Tween::Wait(mover, 0.5f).OnComplete(count).OnUpdate({mover, [&] {
+                                                         Tween::Cancel(mover);
+                                                         for (int i = 0; i < 500; ++i)
+                                                           Tween::Wait(mover, 0.1f).OnComplete(count);
+                                                       }});
+  Tween::MoveLocalX(mover, 5, 0).OnComplete(count);
+  Wait(1);
+  EXPECT_EQ(completions, 500);
+  EXPECT_EQ(x, 0);
+}
+
+TEST_F(TweenTest, OnlyAnUnscaledTweenGoesOnWhileTimeStands) {
+  Time::SetScale(0);
+  Tween::Scale(mover, 2, 1);
+  Tween::MoveLocalX(mover, 10, 1).Unscaled().PingPong();
+  Wait(3.25f);
+  EXPECT_NEAR(x, 7.5f, 0.01f);
+  EXPECT_EQ(object.localScale.x, 1);
+}
+
+TEST_F(TweenTest, FadingASpriteObjectFadesItsChildSprites) {
+  object.Add<SpriteRenderer>();
+  const auto child = Make<SpriteRenderer>("Child", mover);
+  Tween::AlphaAll(mover, 0, 1);
+  Wait(0.5f);
+  EXPECT_NEAR(child->color.a, 0.5f, 0.001f);
+}
+
+}  // namespace
+}  // namespace korva
