@@ -48,6 +48,14 @@ std::optional<std::string> DiskFiles::Read(const Path& path) {
   return bytes;
 }
 
+std::vector<FileSystem::Path> DiskFiles::List(const Path& folder) {
+  std::vector<Path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  return files;
+}
+
 void DiskFiles::Write(const Path& path, std::string_view bytes) {
   const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
   while (!bytes.empty()) bytes.remove_prefix(file.Checked(write(file.descriptor(), bytes.data(), bytes.size())));

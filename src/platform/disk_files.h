@@ -9,6 +9,7 @@ class DiskFiles : public FileSystem {
  public:
   bool Exists(const Path& file) override { return std::filesystem::exists(std::filesystem::symlink_status(file)); }
   std::optional<std::string> Read(const Path& file) override;
+  std::vector<Path> List(const Path& folder) override;
   void Write(const Path& file, std::string_view bytes) override;
   void Sync(const Path& fileOrFolder) override;
   void Rename(const Path& from, const Path& to) override { std::filesystem::rename(from, to); }

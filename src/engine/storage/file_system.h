@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korva {
 
@@ -21,6 +22,8 @@ class FileSystem {
   virtual bool Exists(const Path& file) = 0;
   // Nothing when there is no such file.
   virtual std::optional<std::string> Read(const Path& file) = 0;
+  // The files directly in a folder, in no particular order.
+  virtual std::vector<Path> List(const Path& folder) = 0;
   // What is written, and a folder's new names, survive a power cut only once they are synced.
   virtual void Write(const Path& file, std::string_view bytes) = 0;
   // Makes the file if there is none, and returns its new size.

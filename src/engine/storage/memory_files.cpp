@@ -10,6 +10,14 @@ std::optional<std::string> MemoryFiles::Read(const Path& file) {
   return found->second;
 }
 
+std::vector<FileSystem::Path> MemoryFiles::List(const Path& folder) {
+  std::vector<Path> files;
+  for (const auto& [file, bytes] : contents) {
+    if (folder / file.filename() == file) files.push_back(file);
+  }
+  return files;
+}
+
 void MemoryFiles::Rename(const Path& from, const Path& to) {
   auto file = contents.extract(from);
   if (!file) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), from);

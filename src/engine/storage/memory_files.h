@@ -13,6 +13,7 @@ class MemoryFiles : public FileSystem {
 
   bool Exists(const Path& file) override { return contents.contains(file); }
   std::optional<std::string> Read(const Path& file) override;
+  std::vector<Path> List(const Path& folder) override;
   void Write(const Path& file, std::string_view bytes) override { contents[file] = bytes; }
   std::size_t Append(const Path& file, std::string_view bytes) override { return contents[file].append(bytes).size(); }
   void Sync(const Path&) override {}
