@@ -16,6 +16,9 @@ std::shared_ptr<void> StartVideo(bool isOffscreen) {
   if (isOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the event that Ctrl+C turns into.
+  } else if (SDL_GetPlatform() == std::string_view("Linux")) {
+    // Left to choose, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still has the last word.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -23,9 +26,7 @@ std::shared_ptr<void> StartVideo(bool isOffscreen) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   auto video = StartSdl(SDL_INIT_VIDEO);
-  // Left to choose, SDL falls back on a driver that shows nothing.
-  const std::string_view driver = video ? SDL_GetCurrentVideoDriver() : "";
-  if (!video || (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy"))) {
+  if (!video) {
     throw std::runtime_error("there is no display; start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
   }
   return video;

@@ -16,7 +16,7 @@ class ProgramsTest : public testing::Test {
   // Runs a shell command in an empty folder, with no display, and returns its exit code.
   int Run(std::string_view command) {
     const std::string script = fmt::format(
-        "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export XDG_RUNTIME_DIR=\"$PWD\" "
+        "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export "
         "XDG_DATA_HOME=\"$PWD\" PATH='{}':\"$PATH\" && ({}) >out 2>err",
         temp.path().string(), BuildFolder().string(), command);
     const int status = std::system(script.c_str());
@@ -32,7 +32,7 @@ TEST_F(ProgramsTest, BadInputGetsOneClearLineAndAFailureCode) {
   const std::pair<const char*, const char*> cases[]{
       {"korvanest --fast", "see --help"},
       {"korvanest --size 0x960", "like 540x960"},
-      {"SDL_VIDEODRIVER=x11 korvanest", "no display"},
+      {"korvanest", "no display"},
       {"SDL_VIDEODRIVER=dummy korvanest", "OpenGL ES 3"},
       {"SDL_VIDEODRIVER=offscreen korvanest --data-dir /dev/null/save", "cannot make the data folder"},
       {"SDL_VIDEODRIVER=offscreen korvanest --data-dir .", "another game is already running"},
