@@ -6,8 +6,8 @@
 namespace korva {
 
 // A controller of which there is one: it is found by type on first use, and a second one destroys its object.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
  public:
   static Ref<T> Instance() {
     if (!mInstance) mInstance = FindObjectOfType<T>();
@@ -16,7 +16,7 @@ class Singleton : public Component {
   static bool HasInstance() { return static_cast<bool>(mInstance); }
 
   void Awake() override {
-    if (mInstance && mInstance != this) return World::DestroyObject(object());
+    if (mInstance && mInstance != this) return World::DestroyObject(this->object());
     mInstance = static_cast<T*>(this);
   }
   void OnDestroy() override { Destroy(); }

@@ -1,8 +1,9 @@
-// STARTER
+// The eating show of one live. It counts the eaten foods, and with them brings the donation, the fan offer and the end.
 #pragma once
 
+#include "engine/assets/assets.h"
+#include "engine/scene/component.h"
 #include "game/core/food_data.h"
-#include "game/core/singleton.h"
 #include "game/core/task_data.h"
 
 namespace korva {
@@ -11,8 +12,23 @@ class UIMukbang;
 
 class Mukbang : public Component {
  public:
-  TaskData Task;
-  void SetUp(std::vector<FoodData>, Ref<UIMukbang>, SpriteRef, TextureRef) {}
+  ClipRef sfxMessage, sfxDonation;
+  TaskData Task;  // Only its kind and its reward; set before SetUp.
+
+  // The plate and its photo are those of a sushi live, and otherwise none.
+  void SetUp(std::vector<FoodData> liveFoods, Ref<UIMukbang> screen, SpriteRef plate, TextureRef presetFoodTex);
+  // At the end of every bite, the pet's too.
+  void OnCharacterFinishEating(int foodsCount);
+
+ private:
+  void Donate();
+  void MakeFanOffer();
+  void End();
+
+  Ref<UIMukbang> ui;
+  std::vector<FoodData> foods;
+  int fanOfferAppearAtFoodIndex = 0;
+  bool isFanOffered = false, isFinished = false;
 };
 
 }  // namespace korva

@@ -1,13 +1,17 @@
-// STARTER
+// The sushi that a fan asks for, and what they pay: on the fan page, and as a reminder in the sushi game.
 #pragma once
 
-#include "game/core/singleton.h"
+#include "game/live/fan_card.h"
 
 namespace korva {
 
-class UIRequestDialog : public Component {
+class UIRequestDialog : public FanCard {
  public:
-  void ShowUp(const std::string&, const std::string&, const std::string&, Action callback, float, bool) { callback(); }
+  Ref<Text> txtRequesterName, txtReward;
+
+  // `callback` runs when the animation ends, and without one not at all.
+  void ShowUp(const std::string& requesterName, const std::string& requestContent, const std::string& reward,
+              Action callback, float delay, bool isAnimated);
 };
 
 }  // namespace korva

@@ -12,7 +12,6 @@
 namespace korva {
 namespace {
 
-constexpr int kCoinsPerIcon = 100;
 constexpr int kTestingGift = 1000;
 constexpr float kCounterPeak = 1.1f, kCounterSwell = 0.05f, kCounterSettle = 0.25f;
 // The floating number, in world units and seconds.

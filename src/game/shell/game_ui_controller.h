@@ -39,6 +39,7 @@ class UIShipFood;
 class GameUIController : public Singleton<GameUIController> {
  public:
   static constexpr float kCountTime = 0.4f;  // What the coin counter usually takes.
+  static constexpr int kCoinsPerIcon = 100;
 
   // The frame round the screens.
   ObjectRef UIRect;
