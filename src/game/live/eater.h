@@ -4,6 +4,7 @@
 
 #include "engine/physics/trigger_listener.h"
 #include "engine/scene/callback.h"
+#include "engine/scene/component.h"
 #include "engine/skeleton/track.h"
 #include "game/core/food_data.h"
 
@@ -55,7 +56,6 @@ class Eater : public Component, public TriggerListener {
   virtual bool Eats(const FoodData& food) const = 0;
   virtual void ShowState() = 0;
   virtual void ShowBite(const FoodData& food) = 0;
-
 
   bool isEating = false;
   Ref<FoodItem> foodOnMouth, touchedFood;

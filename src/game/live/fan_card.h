@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/sprite.h"
+#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
 namespace korva {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/core/food_data.h"
 
@@ -19,7 +20,7 @@ class FoodItem : public Component, public PointerHandler {
  public:
   Ref<RawImage> avatar;          // The food on the table.
   Ref<Image> interactionAvatar;  // The piece or the cutlery; tagged as food, and scaled to nothing until it is taken.
-  Ref<Canvas> avatarCanvas;  // Lifts a food that is held over its neighbours.
+  Ref<Canvas> avatarCanvas;      // Lifts a food that is held over its neighbours.
   int restingOrder = 0, heldOrder = 0;
   float avatarDragOffsetY = 200;  // Keeps the food clear of the finger.
   std::vector<ClipRef> sfxUnpackCan, sfxUnpackTorn;

@@ -20,7 +20,8 @@ void Mukbang::SetUp(std::vector<FoodData> liveFoods, Ref<UIMukbang> screen, Spri
   ui->SetUp(this, foods, std::move(plate), std::move(presetFoodTex));
   Character().ResetStates();
   isFanOffered = isFinished = false;
-  fanOfferAppearAtFoodIndex = Random::Range(0, static_cast<int>(foods.size()) - 1);  // Two foods at least come after it.
+  fanOfferAppearAtFoodIndex =
+      Random::Range(0, static_cast<int>(foods.size()) - 1);  // Two foods at least come after it.
   Character().HideTaskDialog();
   Character().OnFinishEating = PetController::Instance()->OnFinishEating = {this, &Mukbang::OnCharacterFinishEating};
 }

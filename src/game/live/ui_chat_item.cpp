@@ -1,6 +1,7 @@
 #include "game/live/ui_chat_item.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/shell/motion.h"

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/scene/callback.h"
+#include "engine/scene/component.h"
 
 namespace korva {
 

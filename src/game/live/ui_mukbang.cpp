@@ -40,7 +40,7 @@ void UIMukbang::SetUp(Ref<Mukbang> show, const std::vector<FoodData>& foods, Spr
   Character().SetActive(true);
 
   Tween popIn;
-  for (int i = 0; i < std::ssize(foods); ++i) popIn = Serve(foods[i], i, i + 1 == std::ssize(foods));
+  for (int i = 0; i < std::ssize(foods); ++i) popIn = Serve(foods[i], i, static_cast<int>(foods.size()));
   popIn.OnComplete(this, [this, presetFoodTex] { PrepareCompletePicture(presetFoodTex); });
 
   if (mukbang->Task.Type == TaskType::MinimartShopping) txtLiveLocation->SetText("Live at Food Mart");
@@ -48,11 +48,11 @@ void UIMukbang::SetUp(Ref<Mukbang> show, const std::vector<FoodData>& foods, Spr
   liveStream->ShowChats(true);
 }
 
-Tween UIMukbang::Serve(const FoodData& food, int index, bool isLast) {
+Tween UIMukbang::Serve(const FoodData& food, int index, int count) {
   const bool isOnPlate = plate->object()->IsActiveSelf();
   const Ref<FoodItem> item = Instantiate(foodItemPrefab, isOnPlate ? ObjectRef(plate) : servingTable);
-  item->object()->SetLocalPosition((isOnPlate ? plateFoods : foodPlaces).at(index));
-  item->SetUp(food, Vec2(0), isLast);
+  item->object()->SetLocalPosition((isOnPlate ? plateFoods : foodPlaces.at(count)).at(index));
+  item->SetUp(food, Vec2(0), index + 1 == count);
   return GrowFrom(item, 0, kServeTime, Ease::easeOutBack).Delay(kServeDelay + kServeStagger * index);
 }
 

@@ -1,6 +1,8 @@
 // The screen of the eating show: it lays out the foods, and turns into the completion panel when they are eaten.
 #pragma once
 
+#include <map>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "game/core/food_data.h"
@@ -29,7 +31,8 @@ class UIMukbang : public Component {
   // The foods go on the plate in a sushi live and otherwise on the serving table, each at its place there.
   Ref<Image> plate;
   ObjectRef servingTable;
-  std::vector<Vec2> plateFoods, foodPlaces;
+  std::vector<Vec2> plateFoods;
+  std::map<int, std::vector<Vec2>> foodPlaces;  // By the number of foods.
 
   // The completion panel. It shows the photo of the plate, or without one the character.
   Ref<CanvasGroup> canvasComplete;
@@ -48,7 +51,7 @@ class UIMukbang : public Component {
   void ShowComplete();
 
  private:
-  Tween Serve(const FoodData& food, int index, bool isLast);
+  Tween Serve(const FoodData& food, int index, int count);
   void PrepareCompletePicture(const TextureRef& photo);
   Routine CoShowComplete();
   void OfferReward();
