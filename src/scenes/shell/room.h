@@ -1,0 +1,21 @@
+// The streamer's room: the wall, the table and its ornament, and where she sits.
+#pragma once
+
+#include "scenes/kit/node.h"
+
+namespace korva {
+
+// From the centre of the screen.
+inline constexpr float kTableEdgeY = -240;
+// Her object stands high above her: numbers that float "by the character" start 800 px below it.
+inline constexpr float kCharacterPlaceY = 900;
+
+struct Room {
+  Node wall, table, ornament;  // Images, still without their pictures.
+  Node characterPlace;
+};
+
+// `parent` is the size of the screen.
+Room BuildRoom(Node parent);
+
+}  // namespace korva

@@ -1,0 +1,72 @@
+#include "scenes/splash_scene.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas_scaler.h"
+#include "game/core/asset_controller.h"
+#include "game/core/data_controller.h"
+#include "game/core/dont_destroy_controller.h"
+#include "game/core/global_controller.h"
+#include "game/core/splash_controller.h"
+#include "game/core/task_controller.h"
+#include "game/shell/sound_controller.h"
+#include "game/shell/ui_progress.h"
+#include "scenes/kit/animations.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/panels.h"
+#include "scenes/tables/decor_table.h"
+#include "scenes/tables/task_tables.h"
+
+namespace korva {
+namespace {
+
+// They wake in this order.
+void BuildKeptControllers(const LaunchOptions& options) {
+  const Node keepAlive = Object::Create("Services");
+  keepAlive.Add<DontDestroyController>();
+  keepAlive.Group("Global").Add<GlobalController>()->ForTesting = options.forTesting;
+  LoadDecorTable(*keepAlive.Group("Decor").Add<AssetController>());
+  keepAlive.Group("Data").Add<DataController>();
+  const auto tasks = keepAlive.Group("Tasks").Add<TaskController>();
+  LoadTaskTables(*tasks);
+  World::Validate(tasks);
+  BuildServices(keepAlive);
+}
+
+void BuildSound() {
+  const Node node = Object::Create("Sound");
+  const auto sound = node.Add<SoundController>();
+  for (auto* channel : sound->EffectChannels()) *channel = node.Add<AudioSource>();
+  for (auto* channel : sound->ExclusiveChannels()) *channel = node.Add<AudioSource>();
+  sound->musicSource = node.Add<AudioSource>();
+  sound->SfxButton = Assets::Clip("button");
+}
+
+void BuildLoadingScreen() {
+  const auto camera = Object::Create("Camera")->Add<Camera>();
+  camera->backgroundColor = style::kBlush;
+  const Node screen = kit::RootCanvas(ObjectRef(&World::SceneRoot()), "Splash", camera, 0);
+  const auto splash = screen.Add<SplashController>();
+  splash->canvasScalers.push_back(screen);
+
+  screen.Image("Backdrop", "splash/pattern").Tiled().Fill();
+  kit::Rays(screen, "Rays", 1500, kWhite).At(0, 220);
+  screen.Image("Logo", "splash/logo").At(0, 220).Plays(kit::Bobbing(18, 2.4f));
+  kit::Twinkles(screen, "Twinkles", {940, 900}).At(0, 220).Get<ParticleSystem>()->playOnAwake = true;
+
+  const Node bar = kit::ProgressBar(screen, "LoadingBar", {720, 76}, style::kPink).Pin(Align::kBottom, 0, 330);
+  splash->loadingBar = bar;
+  splash->loadingBar->txtPercent = bar.Label("Percent", style::kCaption, "0%");
+  bar.Image("Maki", "splash/maki_0").At(0, 130);
+  // Aligned left, so that the word stands still while the dots come and go.
+  splash->txtLoading = bar.Label("Loading", style::kTitle, "Loading").Size(340, 0).Aligned(Align::kLeft).At(50, -100);
+}
+
+}  // namespace
+
+void BuildSplashScene(const LaunchOptions& options) {
+  BuildKeptControllers(options);
+  BuildSound();
+  BuildLoadingScreen();
+}
+
+}  // namespace korva
