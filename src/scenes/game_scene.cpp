@@ -28,10 +28,13 @@ void BuildCameras(GameScene& scene) {
   // A wide screen shows more at the sides, so that a world unit is 100 canvas pixels at every aspect.
   cameras->minOrthoSize = scene.gameCamera->orthographicSize;
   cameras->followScript = Node(scene.gameCamera).Add<TransformFollow>();
-  cameras->anim = Node(scene.gameCamera).Plays(MakeController({
-      AnimatorState("Still"),
-      AnimatorState("Shake").X({{0, 0}, {0.05f, -0.2f}, {0.12f, 0.16f}, {0.2f, -0.1f}, {0.3f, 0}}).Then("Still"),
-  }));
+  cameras->anim = Node(scene.gameCamera)
+                      .Plays(MakeController({
+                          AnimatorState("Still"),
+                          AnimatorState("Shake")
+                              .X({{0, 0}, {0.05f, -0.2f}, {0.12f, 0.16f}, {0.2f, -0.1f}, {0.3f, 0}})
+                              .Then("Still"),
+                      }));
 }
 
 void BuildControllers(GameScene& scene) {
@@ -67,10 +70,11 @@ void BuildGameScene() {
   BuildCameras(scene);
   BuildControllers(scene);
   BuildLayers(scene);
-  for (const auto build : {BuildTopBar, BuildHome, BuildDayPicker, BuildCharacter, BuildSushiGame, BuildEatingShow,
-                           BuildMiniMart, BuildDelivery, BuildDecorRoom, BuildMiniGame, BuildLuckyWheel, BuildMissions,
-                           BuildLoginBonus, BuildNewDay, BuildMysteryBag, BuildCoinShop, BuildNewItem, BuildSettings,
-                           BuildRateUs, BuildConfirmPopups, BuildOverlays}) {
+  for (const auto build :
+       {BuildTopBar,     BuildHome,          BuildDayPicker,  BuildCharacter, BuildSushiGame,  BuildEatingShow,
+        BuildMiniMart,   BuildDelivery,      BuildDecorRoom,  BuildMiniGame,  BuildLuckyWheel, BuildMissions,
+        BuildLoginBonus, BuildNewDay,        BuildMysteryBag, BuildCoinShop,  BuildNewItem,    BuildSettings,
+        BuildRateUs,     BuildConfirmPopups, BuildOverlays}) {
     build(scene);
   }
   // The foods are numbered last, since that takes the list of what the mart has on its shelves.

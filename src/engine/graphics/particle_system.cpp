@@ -31,6 +31,7 @@ float Ramp(float value, float length) { return value < length ? value / length :
 
 void ParticleSystem::Play() {
   VisitSystems(*object(), [](ParticleSystem& each) { each.Begin(); });
+  onPlay();
 }
 
 void ParticleSystem::Stop() {

@@ -45,6 +45,7 @@ class ParticleSystem : public Renderer {
  public:
   ParticleSettings settings;
   bool playOnAwake = false;  // Whenever it becomes active.
+  Action onPlay;             // For a sound that goes with it.
 
   // Each of the three acts on the systems under the object too. Play begins a new round.
   void Play();

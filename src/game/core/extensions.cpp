@@ -29,11 +29,7 @@ std::string ToFormattedText(std::string_view identifier) {
   return text;
 }
 
-SpriteRef CreateQuickSprite(TextureRef tex) {
-  const Vec2 size = tex->size();
-  return std::make_shared<Sprite>(
-      Sprite{.size = size, .pivot = size / 2.f, .opaque = {{0, 0}, size}, .uv = {{0, 1}, {1, 0}}, .texture = tex});
-}
+SpriteRef CreateQuickSprite(TextureRef tex) { return MakeSprite(std::move(tex)); }
 
 Vec2 GetSnapToPositionToBringChildIntoView(Ref<ScrollView> instance, ObjectRef child) {
   AutoLayout::ForceRebuild(instance);

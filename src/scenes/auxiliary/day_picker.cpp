@@ -4,8 +4,6 @@
 
 namespace korva {
 
-void BuildDayPicker([[maybe_unused]] GameScene& scene) {
-
-}
+void BuildDayPicker([[maybe_unused]] GameScene& scene) {}
 
 }  // namespace korva

@@ -8,7 +8,9 @@ namespace korva {
 
 void BuildSushiGame([[maybe_unused]] GameScene& scene) {
   scene.hub->sushiRollGame = scene.screens.Group("SushiRoll").Fill().Hidden();
-  scene.stage->sushiGamePrefab = [](ObjectRef parent) { return Node(parent).Group("SushiGame").Inactive().Add<SushiRollGame>(); };
+  scene.stage->sushiGamePrefab = [](ObjectRef parent) {
+    return Node(parent).Group("SushiGame").Inactive().Add<SushiRollGame>();
+  };
 }
 
 }  // namespace korva

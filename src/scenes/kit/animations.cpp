@@ -24,7 +24,8 @@ AnimatorControllerRef Swaying(float degrees, float period) {
 }
 
 AnimatorControllerRef Wiggling(float period) {
-  return MakeController({AnimatorState("Wiggle").Loop()
+  return MakeController({AnimatorState("Wiggle")
+                             .Loop()
                              .Angle({{0, 0}, {0.1f, 10}, {0.25f, -10}, {0.4f, 6}, {0.55f, 0}, {period, 0}})
                              .Scale({{0, 1}, {0.2f, 1.12f}, {0.55f, 1}, {period, 1}})});
 }

@@ -21,14 +21,17 @@ Node PictureButton(Node parent, std::string name, std::string_view picture, Vec2
   return node;
 }
 
-Node Button(Node parent, std::string name, std::string_view hue, std::string_view caption, Vec2 size, std::string_view icon) {
+Node Button(Node parent, std::string name, std::string_view hue, std::string_view caption, Vec2 size,
+            std::string_view icon) {
   const Node button = PictureButton(parent, std::move(name), fmt::format("ui/button_{}", hue), size);
   const float lift = size.y * 0.06f;  // The face sits above the button's lip.
   const float margin = size.y * 0.26f, iconSize = icon.empty() ? 0 : size.y * 0.62f;
   if (!icon.empty()) {
     button.Face().Image("Icon", icon).Fit(iconSize, iconSize).Pin(Align::kLeft, margin * 0.8f + iconSize / 2, lift);
   }
-  button.Face().Label("Caption", style::kTitle.WithSize(size.y * 0.45f), caption).Fill(margin + iconSize * 0.9f, lift * 2, margin, 0);
+  button.Face()
+      .Label("Caption", style::kTitle.WithSize(size.y * 0.45f), caption)
+      .Fill(margin + iconSize * 0.9f, lift * 2, margin, 0);
   return button;
 }
 

@@ -11,7 +11,8 @@ Node PictureButton(Node parent, std::string name, std::string_view picture, Vec2
 
 // A pill with a caption. The hues are pink, green, yellow, blue, purple, red and grey. With an icon, such as
 // "ui/coin" or "ui/icon_video", the face has a child "Icon" to the caption's left.
-Node Button(Node parent, std::string name, std::string_view hue, std::string_view caption, Vec2 size = {440, 140}, std::string_view icon = {});
+Node Button(Node parent, std::string name, std::string_view hue, std::string_view caption, Vec2 size = {440, 140},
+            std::string_view icon = {});
 
 // A round one with a white glyph: close, plus, minus, back, next, gear, check, send or eye.
 Node RoundButton(Node parent, std::string name, std::string_view hue, std::string_view glyph);

@@ -47,7 +47,9 @@ class Node {
   Node Group(std::string name, Vec2 size = {}) const;
   // At its native size, and sliced if the picture has borders.
   Node Image(std::string name, SpriteRef sprite = {}) const;
-  Node Image(std::string name, std::string_view picture) const { return Image(std::move(name), Assets::Sprite(picture)); }
+  Node Image(std::string name, std::string_view picture) const {
+    return Image(std::move(name), Assets::Sprite(picture));
+  }
   // Without limits until it is given a size; then it shrinks to fit.
   Node Label(std::string name, const TextStyle& textStyle, std::string_view text = {}) const;
 

@@ -66,7 +66,8 @@ Node Modal(Node parent, std::string name, Color shade) {
 Node Card(Node parent, Vec2 size, std::string_view title) {
   const Node card = parent.Image("Card", "ui/panel").Size(size.x, size.y).CatchPresses();
   if (!title.empty()) {
-    const Node ribbon = card.Image("Ribbon", "ui/ribbon").Size(std::min(size.x - 200, 700.f), 130).Pin(Align::kTop, 0, -8);
+    const Node ribbon =
+        card.Image("Ribbon", "ui/ribbon").Size(std::min(size.x - 200, 700.f), 130).Pin(Align::kTop, 0, -8);
     ribbon.Label("Title", style::kTitle, title).Fill(80, 18, 80, 0);
   }
   return card;
@@ -101,7 +102,8 @@ Node Clock(Node parent, std::string name) {
   const auto clock = pill.Add<UIDigitalClock>();
   clock->txtTimer = time;
   clock->showTimeUnit = true;
-  clock->animWarning = time.Plays(MakeController({AnimatorState("Warning").Loop().Scale({{0, 1}, {0.25f, 1.15f}, {0.5f, 1}})}));
+  clock->animWarning =
+      time.Plays(MakeController({AnimatorState("Warning").Loop().Scale({{0, 1}, {0.25f, 1.15f}, {0.5f, 1}})}));
   clock->animWarning->SetEnabled(false);
   return pill;
 }

@@ -16,7 +16,9 @@ void BuildEatingShow([[maybe_unused]] GameScene& scene) {
   scene.home->liveStream = scene.screens.Group("Chat").Add<UILiveStream>();
   scene.home->liveStream->playerChatField = scene.screens.Group("ChatField");
   scene.home->requestDialog = scene.screens.Group("Request").Add<UIRequestDialog>();
-  scene.stage->mukbangRoomPrefab = [](ObjectRef parent) { return Node(parent).Group("Mukbang").Inactive().Add<Mukbang>(); };
+  scene.stage->mukbangRoomPrefab = [](ObjectRef parent) {
+    return Node(parent).Group("Mukbang").Inactive().Add<Mukbang>();
+  };
 }
 
 }  // namespace korva

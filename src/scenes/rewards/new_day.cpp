@@ -5,8 +5,6 @@
 
 namespace korva {
 
-void BuildNewDay([[maybe_unused]] GameScene& scene) {
-  scene.hub->dayUp = scene.dialogs.Group("NewDay").Add<DayUpUI>();
-}
+void BuildNewDay([[maybe_unused]] GameScene& scene) { scene.hub->dayUp = scene.dialogs.Group("NewDay").Add<DayUpUI>(); }
 
 }  // namespace korva

@@ -40,11 +40,14 @@ Ref<ConfirmPopup> BuildConfirmPopup(Node parent, const Look& look) {
 
 void BuildConfirmPopups(GameScene& scene) {
   GameUIController& hub = *scene.hub;
-  hub.confirmPopup = BuildConfirmPopup(scene.popups, {.name = "ConfirmPopup", .title = "Something New", .buttonIcon = "ui/coin"});
+  hub.confirmPopup =
+      BuildConfirmPopup(scene.popups, {.name = "ConfirmPopup", .title = "Something New", .buttonIcon = "ui/coin"});
   hub.martExitConfirmPopup = BuildConfirmPopup(scene.popups, {"MartExitPopup", "So Soon?", "ui/icon_cart", "red"});
   hub.coinNoticePopup = BuildConfirmPopup(scene.popups, {"CoinNoticePopup", "Oops!", "ui/coins_3"});
-  hub.blindBagConfirm = BuildConfirmPopup(scene.popups, {"BagPopup", "Mystery Bag", "ui/icon_bag", "blue", "ui/icon_video"});
-  scene.home->unlockedMinimartPopup = BuildConfirmPopup(scene.popups, {.name = "MartUnlockedPopup", .title = "Good News"});
+  hub.blindBagConfirm =
+      BuildConfirmPopup(scene.popups, {"BagPopup", "Mystery Bag", "ui/icon_bag", "blue", "ui/icon_video"});
+  scene.home->unlockedMinimartPopup =
+      BuildConfirmPopup(scene.popups, {.name = "MartUnlockedPopup", .title = "Good News"});
 }
 
 }  // namespace korva

@@ -17,7 +17,10 @@ constexpr int kRoomOrder = -100;
 
 void SetUnlockDays(UIHome& home) {
   home.OnValidate();
-  for (auto [screen, day] : {std::pair{StageScreen::MiniMart, 2}, {StageScreen::DailyMission, 2}, {StageScreen::MiniGame, 2}, {StageScreen::Delivery, 3}}) {
+  for (auto [screen, day] : {std::pair{StageScreen::MiniMart, 2},
+                             {StageScreen::DailyMission, 2},
+                             {StageScreen::MiniGame, 2},
+                             {StageScreen::Delivery, 3}}) {
     home.dayUnlockMenuButtons[static_cast<int>(screen)] = day;
   }
 }
@@ -26,30 +29,40 @@ void BuildMenu(GameScene& scene, Node parent) {
   const Ref<UIHome> home = scene.home;
   const Node menu = parent.Group("Menu", {1020, 184}).Pin(Align::kBottom, 0, kMenuY).Row(28).Hidden();
   home->menu = menu;
-  home->btnMinimart = kit::TileButton(menu, "Mart", "green", "ui/icon_mart", "Mart").Shown().OnPress(home, &UIHome::OnButtonMinimart);
-  home->btnDelivery = kit::TileButton(menu, "Delivery", "orange", "ui/icon_delivery", "Delivery").Shown().OnPress(home, &UIHome::OnButtonDelivery);
-  const Node missions = kit::TileButton(menu, "Missions", "blue", "ui/icon_missions", "Missions").OnPress(home, &UIHome::OnButtonDailyMission);
+  home->btnMinimart =
+      kit::TileButton(menu, "Mart", "green", "ui/icon_mart", "Mart").Shown().OnPress(home, &UIHome::OnButtonMinimart);
+  home->btnDelivery = kit::TileButton(menu, "Delivery", "orange", "ui/icon_delivery", "Delivery")
+                          .Shown()
+                          .OnPress(home, &UIHome::OnButtonDelivery);
+  const Node missions = kit::TileButton(menu, "Missions", "blue", "ui/icon_missions", "Missions")
+                            .OnPress(home, &UIHome::OnButtonDailyMission);
   kit::TileButton(menu, "SushiGo", "yellow", "ui/icon_sushi_go", "Sushi Go").OnPress(home, &UIHome::OnButtonMinigame);
-  const Node decor = kit::TileButton(menu, "Decor", "purple", "ui/icon_decor", "Decor").OnPress(home, &UIHome::OnButtonDecor);
+  const Node decor =
+      kit::TileButton(menu, "Decor", "purple", "ui/icon_decor", "Decor").OnPress(home, &UIHome::OnButtonDecor);
   scene.hub->noticeMission = kit::NoticeDot(missions.Face());
   scene.hub->noticeDecor = kit::NoticeDot(decor.Face());
 }
 
 // They stand along the left edge, from the first mission on.
 void BuildOffers(GameScene& scene, Node parent) {
-  const auto offer = [&](std::string name, std::string_view hue, std::string_view icon, float y, AnimatorControllerRef motion) {
+  const auto offer = [&](std::string name, std::string_view hue, std::string_view icon, float y,
+                         AnimatorControllerRef motion) {
     const Node place = parent.Group(name + "Place").Pin(Align::kLeft, 100, y).Scale(0.86f);
     const Node button = kit::TileButton(place, name, hue, icon, name);
     button.Face().Child("Icon").Plays(std::move(motion));
     scene.home->buttonsUnlockedAfterMinimart.push_back(button);
     return button;
   };
-  offer("Spin", "pink", "ui/icon_wheel", 400, kit::Swaying(7, 2.6f)).OnPress(scene.hub, &GameUIController::ShowLuckySpin);
-  offer("Bag", "purple", "ui/icon_bag", 195, kit::Wiggling(3.2f)).OnPress(scene.hub, &GameUIController::ShowBlindBagConfirm);
+  offer("Spin", "pink", "ui/icon_wheel", 400, kit::Swaying(7, 2.6f))
+      .OnPress(scene.hub, &GameUIController::ShowLuckySpin);
+  offer("Bag", "purple", "ui/icon_bag", 195, kit::Wiggling(3.2f))
+      .OnPress(scene.hub, &GameUIController::ShowBlindBagConfirm);
 }
 
 void BuildLiveButton(GameScene& scene, Node parent) {
-  const Node button = kit::Button(parent, "GoLive", "pink", "Go Live", {540, 168}, "ui/glyph_record").Pin(Align::kBottom, 0, kLiveButtonY).Shown();
+  const Node button = kit::Button(parent, "GoLive", "pink", "Go Live", {540, 168}, "ui/glyph_record")
+                          .Pin(Align::kBottom, 0, kLiveButtonY)
+                          .Shown();
   button.Face().Child("Icon").Size(72, 72).At(100, 10).Plays(kit::Pulsing(1.15f));
   scene.home->btnLive = button.OnPress(scene.home, &UIHome::ShowSushiLivestream);
 }

@@ -31,9 +31,11 @@ Ref<TutHand> BuildHand(Node parent, std::string name) {
   const Node visible = node.Group("Hand");
   hand->hand = visible;
   const Node finger = visible.Image("Finger", picture).Pivot(picture->pivot / picture->size).Angle(18);
-  hand->animator = finger.Plays(MakeController({AnimatorState("Tap").Loop()
-                                                    .Y({{0, -34}, {0.1f, -36}, {0.35f, 0}, {0.5f, 0}, {0.8f, -32}, {0.9f, -34}})
-                                                    .Scale({{0, 1}, {0.25f, 1}, {0.4f, 0.86f}, {0.6f, 1}, {0.9f, 1}})}));
+  hand->animator =
+      finger.Plays(MakeController({AnimatorState("Tap")
+                                       .Loop()
+                                       .Y({{0, -34}, {0.1f, -36}, {0.35f, 0}, {0.5f, 0}, {0.8f, -32}, {0.9f, -34}})
+                                       .Scale({{0, 1}, {0.25f, 1}, {0.4f, 0.86f}, {0.6f, 1}, {0.9f, 1}})}));
   return hand;
 }
 
@@ -52,7 +54,9 @@ void BuildToasts(GameUIController& hub, Node parent) {
   done->content = card;
   done->isMovingIn = true;
   done->icon = card.Image("Well", "ui/well").Size(134, 134).Pin(Align::kLeft, 86, 0).Image("Icon").Fit(116, 116);
-  card.Label("Heading", style::kSmall.WithSize(32).WithColor(style::kSoftInk), "Mission complete!").Aligned(Align::kLeft).Fill(172, 90, 110, 26);
+  card.Label("Heading", style::kSmall.WithSize(32).WithColor(style::kSoftInk), "Mission complete!")
+      .Aligned(Align::kLeft)
+      .Fill(172, 90, 110, 26);
   done->txtNotice = card.Label("Text", style::kNumber.WithSize(46)).Aligned(Align::kLeft).Fill(172, 26, 110, 76);
   const Node check = card.Image("Check", "ui/icon_check").Fit(92, 92).Pin(Align::kRight, -66, 0);
   done->effect = kit::Sounding(kit::SparkleBurst(check, "Sparkles", 130), "correct");
@@ -74,13 +78,19 @@ void BuildCoinEffects(GameUIController& hub, Node parent) {
   const Node number = parent.Group("RewardCoin").Hidden();
   hub.canvasRewardCoin = number;
   number.Image("Coin", "ui/coin").At(-100, 0);
-  hub.txtRewardCoin = number.Label("Amount", style::kHeadline.WithSize(80).WithColor(style::kYellow)).Pivot(Align::kLeft).Size(400, 0).Aligned(Align::kLeft).At(-38, 0);
+  hub.txtRewardCoin = number.Label("Amount", style::kHeadline.WithSize(80).WithColor(style::kYellow))
+                          .Pivot(Align::kLeft)
+                          .Size(400, 0)
+                          .Aligned(Align::kLeft)
+                          .At(-38, 0);
 }
 
 void BuildOffline(Node parent) {
   const Node modal = kit::Modal(parent, "Offline"), card = kit::Card(modal, {820, 620}, "No Connection");
   card.Image("Picture", "ui/icon_offline").Fit(230, 230).At(0, 80).Plays(kit::Bobbing());
-  card.Label("Message", style::kBody, "The stream needs the internet. Please check your connection.").At(0, -140).Wrap(680, 190);
+  card.Label("Message", style::kBody, "The stream needs the internet. Please check your connection.")
+      .At(0, -140)
+      .Wrap(680, 190);
   const auto checker = modal.Add<InternetConnectionChecker>();
   checker->canvas = modal;
   checker->content = card;

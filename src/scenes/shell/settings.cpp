@@ -20,7 +20,8 @@ Ref<UIToggleSpriteSwap> BuildSwitch(Node card, std::string name, std::string_vie
   const Node row = card.Image(name + "Row", "ui/well").Size(720, 140).At(0, y);
   row.Image("Icon", icon).Fit(104, 104).Pin(Align::kLeft, 84, 0);
   row.Label("Name", style::kNumber.WithSize(50), name).Aligned(Align::kLeft).Fill(164, 0, 240, 0);
-  const auto toggle = row.Image(name, "ui/toggle_on").Pin(Align::kRight, -124, 0).CatchPresses().Add<UIToggleSpriteSwap>();
+  const auto toggle =
+      row.Image(name, "ui/toggle_on").Pin(Align::kRight, -124, 0).CatchPresses().Add<UIToggleSpriteSwap>();
   toggle->spriteOn = Assets::Sprite("ui/toggle_on");
   toggle->spriteOff = Assets::Sprite("ui/toggle_off");
   toggle->OnValueChange.Add(toggle, [clip = Assets::Clip("pop")] { PlaySound(clip); });
@@ -30,7 +31,8 @@ Ref<UIToggleSpriteSwap> BuildSwitch(Node card, std::string name, std::string_vie
 }  // namespace
 
 void BuildSettings(GameScene& scene) {
-  const Node modal = kit::Modal(scene.popups, "SettingsPanel"), card = kit::BelowAd(kit::Card(modal, {860, 860}, "Settings"));
+  const Node modal = kit::Modal(scene.popups, "SettingsPanel"),
+             card = kit::BelowAd(kit::Card(modal, {860, 860}, "Settings"));
   const auto settings = modal.Add<UISettings>();
   settings->canvas = modal;
   settings->tgSound = BuildSwitch(card, "Sound", "ui/icon_sound", 250);

@@ -17,7 +17,8 @@ void BuildCoinCounter(GameScene& scene, Node bar) {
   scene.buttonCoinField = field.OnPress(hub, &GameUIController::OnButtonCoinPlus);
   hub->txtCoin = field.Face().Label("Count", style::kNumber, "0").Fill(62, 0, 74, 0);
   hub->coinEndIcon = field.Face().Image("Coin", "ui/coin").Size(104, 104).Pin(Align::kLeft, 12, 0);
-  scene.btnCoinPlus = kit::RoundButton(bar, "CoinPlus", "green", "plus").Pin(Align::kTopLeft, 326, kBarY - 1)
+  scene.btnCoinPlus = kit::RoundButton(bar, "CoinPlus", "green", "plus")
+                          .Pin(Align::kTopLeft, 326, kBarY - 1)
                           .OnPress(hub, &GameUIController::OnButtonCoinPlus);
   Node(scene.btnCoinPlus).Face().Scale(0.78f).Get<Image>()->raycastPadding = Vec2(16);
 }
@@ -38,7 +39,8 @@ void BuildTopBar(GameScene& scene) {
   hub->txtDay = day.Label("Number", style::kNumber.WithSize(50)).Fill(30, 0, 30, 0);
   scene.btnSetting = kit::RoundButton(extras, "Settings", "purple", "gear").Pin(Align::kTopRight, -84, kBarY - 2);
 
-  hub->btnToggleUI = kit::RoundButton(scene.topBar, "ToggleUI", "blue", "eye").Pin(Align::kBottomRight, -70, 68)
+  hub->btnToggleUI = kit::RoundButton(scene.topBar, "ToggleUI", "blue", "eye")
+                         .Pin(Align::kBottomRight, -70, 68)
                          .OnPress(hub, &GameUIController::ToggleUI);
 }
 

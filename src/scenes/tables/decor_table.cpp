@@ -9,7 +9,8 @@ namespace {
 ShopItemData ReadItem(const TableEntry& entry, ItemType type, int id) {
   // Outfits and pets are shown by their rigs.
   const bool isPicture = type != ItemType::Skin && type != ItemType::Pet;
-  entry.Require(type != ItemType::Skin || Assets::Rig("character")->FindSkin("outfit_" + std::to_string(id)) >= 0, "has no skin in the character's rig");
+  entry.Require(type != ItemType::Skin || Assets::Rig("character")->FindSkin("outfit_" + std::to_string(id)) >= 0,
+                "has no skin in the character's rig");
   return {
       .ID = id,
       .Type = type,
@@ -29,7 +30,8 @@ std::vector<std::shared_ptr<CollectionDecoData>> ReadDecor(const TableEntry& tab
     const int id = categories.size();
     CollectionDecoData category{entry.Int("DecoID", id, id), entry.Sprite("AvatarOn"), entry.Sprite("AvatarOff")};
     for (const TableEntry& item : entry.Member("ListDecorItems").Items(1)) {
-      category.ListDecorItems.push_back(std::make_shared<ShopItemData>(ReadItem(item, static_cast<ItemType>(id), category.ListDecorItems.size())));
+      category.ListDecorItems.push_back(
+          std::make_shared<ShopItemData>(ReadItem(item, static_cast<ItemType>(id), category.ListDecorItems.size())));
     }
     categories.push_back(std::make_shared<CollectionDecoData>(std::move(category)));
   }

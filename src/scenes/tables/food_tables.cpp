@@ -52,12 +52,17 @@ FoodData ReadFood(const TableEntry& entry, FoodOrigin origin) {
       .Price = entry.Int("Price"),
   };
   const bool isPacked = origin != FoodOrigin::Ship, isTreat = origin == FoodOrigin::Pet;
-  const bool isEatenInPieces = food.Interaction == FoodInteraction::UseCutlery || food.Interaction == FoodInteraction::DragPiece;
-  entry.Require(std::ssize(food.EatingStateSprites) >= 1 + isPacked + food.IsLastStateOnPlate, "has too few EatingStateSprites for a bite");
-  entry.Require(isEatenInPieces == (food.InteractionAvatar != nullptr), "must have an InteractionAvatar exactly if it is eaten in pieces");
-  entry.Require(food.Interaction != FoodInteraction::UseCutlery || food.CutleryStates.size() == 2, "needs two CutleryStates");
+  const bool isEatenInPieces =
+      food.Interaction == FoodInteraction::UseCutlery || food.Interaction == FoodInteraction::DragPiece;
+  entry.Require(std::ssize(food.EatingStateSprites) >= 1 + isPacked + food.IsLastStateOnPlate,
+                "has too few EatingStateSprites for a bite");
+  entry.Require(isEatenInPieces == (food.InteractionAvatar != nullptr),
+                "must have an InteractionAvatar exactly if it is eaten in pieces");
+  entry.Require(food.Interaction != FoodInteraction::UseCutlery || food.CutleryStates.size() == 2,
+                "needs two CutleryStates");
   entry.Require(!isTreat || food.Interaction != FoodInteraction::Drink, "cannot be a drink");
-  entry.Require(food.EatAnimPostfix.empty() || (!isTreat && Assets::Rig("character")->FindAnimation("Mouth_" + food.EatAnimPostfix) >= 0),
+  entry.Require(food.EatAnimPostfix.empty() ||
+                    (!isTreat && Assets::Rig("character")->FindAnimation("Mouth_" + food.EatAnimPostfix) >= 0),
                 "has an EatAnimPostfix without an animation");
   return food;
 }
@@ -71,9 +76,12 @@ std::vector<LayerIngredient> ReadIngredients(const TableEntry& table) {
     const auto layer = static_cast<SushiLayer>(layers.size());
     entry.Require(entry.Enum<SushiLayer>("Name") == layer, "is not in the order of the layers");
     auto& ingredients = layers.emplace_back().Ingredients;
-    for (const TableEntry& item : entry.Member("Ingredients").Items()) ingredients.push_back(ReadIngredient(item, layer));
-    const auto starters = std::ranges::count_if(ingredients, [](const auto& each) { return each.IsStarter() && !each.OnlyOnRequest; });
-    entry.Require(starters >= (layer == SushiLayer::Fillings ? kFewestStarterFillings : 1), "has too few free starters");
+    for (const TableEntry& item : entry.Member("Ingredients").Items())
+      ingredients.push_back(ReadIngredient(item, layer));
+    const auto starters =
+        std::ranges::count_if(ingredients, [](const auto& each) { return each.IsStarter() && !each.OnlyOnRequest; });
+    entry.Require(starters >= (layer == SushiLayer::Fillings ? kFewestStarterFillings : 1),
+                  "has too few free starters");
   }
   return layers;
 }

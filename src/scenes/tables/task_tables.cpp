@@ -34,10 +34,13 @@ std::vector<TaskData> ReadMissions(const TableEntry& table) {
   const auto layers = ReadIngredients(TableEntry("ingredients"));
   std::vector<TaskData> tasks;
   for (const TableEntry& entry : table.Items(TaskController::kMissionsPerList)) {
-    TaskData task{.Type = entry.Enum<TaskType>("Type"), .RewardCoin = entry.Int("RewardCoin", 1),
-                  .WillRequireAds = entry.Bool("WillRequireAds"), .IsNewItem = entry.Bool("IsNewItem")};
+    TaskData task{.Type = entry.Enum<TaskType>("Type"),
+                  .RewardCoin = entry.Int("RewardCoin", 1),
+                  .WillRequireAds = entry.Bool("WillRequireAds"),
+                  .IsNewItem = entry.Bool("IsNewItem")};
     entry.Require(task.Type != TaskType::None, "needs a Type");
-    entry.Require(!tasks.empty() || (task.Type == TaskType::LiveSushiMaking && !entry.Has("Layer")), "is the first day's, and must be any sushi");
+    entry.Require(!tasks.empty() || (task.Type == TaskType::LiveSushiMaking && !entry.Has("Layer")),
+                  "is the first day's, and must be any sushi");
     entry.Require(task.Type != TaskType::MiniGame || !task.IsNewItem, "could never be done");
     if (task.Type == TaskType::LiveSushiMaking) ReadRequiredIngredient(entry, layers, task);
     if (task.Type == TaskType::MinimartShopping) task.RequiredFood = ReadRequiredFood(entry, FoodOrigin::MiniMart);
