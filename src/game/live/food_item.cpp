@@ -160,7 +160,6 @@ void FoodItem::OnPointerUp(const PointerEvent&) {
 void FoodItem::GetEaten() {
   ++currentState;
   HapticController::TriggerHaptic(HapticType::Light);
-  onBite();
   // What is bitten whole stays in the fingers, and a drink stays at the mouth by itself.
   if (data.Interaction != FoodInteraction::DragWhole) isDragging = false;
   if (!IsHeldWhole()) interactionBox->SetEnabled(false);

@@ -24,7 +24,6 @@ class FoodItem : public Component, public PointerHandler {
   int restingOrder = 0, heldOrder = 0;
   float avatarDragOffsetY = 200;  // Keeps the food clear of the finger.
   std::vector<ClipRef> sfxUnpackCan, sfxUnpackTorn;
-  Action onBite;  // For the scene's crumbs.
 
   // A zero size keeps the picture's own. A slice lies with its middle on this object; other foods stand on it.
   void SetUp(FoodData food, Vec2 avatarSize, bool isLastSpawnedFood);

@@ -15,7 +15,6 @@
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/haptic_controller.h"
 #include "game/shell/motion.h"
-#include "game/shell/sound_controller.h"
 
 namespace korva {
 namespace {
@@ -93,7 +92,6 @@ void UIMukbang::OfferReward() {
   rewardometer->ShowUp(TaskController::Instance()->LiveReward(kind), std::string(EnumName(kind)));
   Hub().ShowConfetti();
   HapticController::TriggerHaptic(HapticType::Success);
-  PlaySound(sfxComplete);
 }
 
 void UIMukbang::UpdateLikes() {

@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "game/core/food_data.h"
 #include "game/core/ranged.h"
@@ -44,7 +43,6 @@ class UIMukbang : public Component {
   Ranged::rint interactionIncrementLikes{100, 300}, interactionIncrementComments{10, 30};
   Ranged::rfloat interactionDelay{0.1f, 2};
   Ref<Rewardometer> rewardometer;
-  ClipRef sfxComplete;
 
   void SetUp(Ref<Mukbang> show, const std::vector<FoodData>& foods, SpriteRef plateSprite, TextureRef presetFoodTex);
   void PopLiveDonationNotice(std::string notice);
