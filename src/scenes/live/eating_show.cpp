@@ -1,24 +1,92 @@
-// STARTER
+// The two live screens: the fan page's chat and request on Home, and the eating show with its foods.
+#include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
+#include "game/core/constants.h"
 #include "game/core/stage_controller.h"
+#include "game/live/food_item.h"
 #include "game/live/mukbang.h"
 #include "game/live/ui_live_stream.h"
+#include "game/live/ui_mukbang.h"
 #include "game/live/ui_request_dialog.h"
 #include "game/live/ui_reward_message.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/ui_home.h"
 #include "scenes/game_scene.h"
+#include "scenes/kit/panels.h"
+#include "scenes/live/completion_panel.h"
+#include "scenes/live/fan_cards.h"
+#include "scenes/live/stream_overlay.h"
+#include "scenes/shell/room.h"
 
 namespace korva {
+namespace {
 
-void BuildEatingShow([[maybe_unused]] GameScene& scene) {
-  scene.hub->liveStream = scene.screens.Group("Live").Fill().Hidden();
-  scene.hub->uiRewardMessage = scene.dialogs.Group("FanOffer").Add<UIRewardMessage>();
-  scene.home->liveStream = scene.screens.Group("Chat").Add<UILiveStream>();
-  scene.home->liveStream->playerChatField = scene.screens.Group("ChatField");
-  scene.home->requestDialog = scene.screens.Group("Request").Add<UIRequestDialog>();
-  scene.stage->mukbangRoomPrefab = [](ObjectRef parent) {
-    return Node(parent).Group("Mukbang").Inactive().Add<Mukbang>();
-  };
+// A line more than these fades out above them, and must still stay under her mouth.
+constexpr ChatLayout kFanPageChat{.newestY = -468, .lines = 4, .width = 940};
+constexpr ChatLayout kShowChat{.newestY = -204, .lines = 2, .width = 740};
+
+constexpr int kHeldOrder = 1;  // Just over the UI canvas.
+constexpr int kMostFoods = 4;
+constexpr float kTrayReach = 360, kWidestSpacing = 350;
+
+Ref<FoodItem> BuildFoodItem(ObjectRef parent) {
+  const Node node = Node(parent).Group("Food");
+  const auto food = node.Add<FoodItem>();
+  const Node avatar = node.Group("Avatar"), piece = node.Image("Piece").Scale(0);
+  food->avatar = avatar.Add<RawImage>();
+  food->avatarCanvas = avatar.Add<Canvas>();
+  food->heldOrder = piece.Add<Canvas>()->sortingOrder = kHeldOrder;
+  food->interactionAvatar = piece;
+  piece->tag = Constants::Tag::Food;
+  food->sfxUnpackCan = kit::Clips("unpack_can", 2);
+  food->sfxUnpackTorn = kit::Clips("unpack_torn", 3);
+  return food;
+}
+
+Ref<Mukbang> BuildMukbang(ObjectRef parent) {
+  const auto mukbang = Node(parent).Group("Mukbang").Inactive().Add<Mukbang>();
+  mukbang->sfxMessage = Assets::Clip("message");
+  mukbang->sfxDonation = Assets::Clip("purchase");
+  return mukbang;
+}
+
+void BuildTableware(UIMukbang& show, Node screen) {
+  show.plate = screen.Image("Plate", "live/plate").At(0, -480);
+  show.plateFoods = {{-108, 104}, {108, 104}, {-318, 24}, {318, 24}, {-108, -76}, {108, -76}};
+
+  show.servingTable = screen.Image("ServingTable", "live/tray").At(0, -540);
+  for (int count = 1; count <= kMostFoods; ++count) {
+    const float spacing = std::min(kWidestSpacing, 2 * kTrayReach / std::max(count - 1, 1));
+    for (int i = 0; i < count; ++i) show.foodPlaces[count].emplace_back((i - (count - 1) / 2.f) * spacing, -72);
+  }
+}
+
+void BuildFanPage(UIHome& home) {
+  const Node screen = home.canvas;
+  home.liveStream = BuildStreamOverlay(screen, "Korva Nest Fan Page", kFanPageChat).feed;
+  home.requestDialog = BuildRequestCard(screen);
+}
+
+}  // namespace
+
+void BuildEatingShow(GameScene& scene) {
+  BuildFanPage(*scene.home);
+
+  const Node screen = scene.screens.Group("Live").Fill().Hidden();
+  const auto show = screen.Add<UIMukbang>();
+  scene.hub->liveStream = show->canvas = screen;
+  show->characterPlace = screen.Group("CharacterPlace").At(0, kCharacterPlaceY);
+  const StreamOverlay overlay = BuildStreamOverlay(screen, "Live Delivery Feast", kShowChat);
+  show->liveStream = overlay.feed;
+  show->txtLiveLocation = overlay.title;
+  BuildTableware(*show, screen);
+  show->foodItemPrefab = BuildFoodItem;
+  scene.hub->uiRewardMessage = BuildFanOffer(screen);
+  BuildCompletionPanel(*show, screen);
+
+  scene.stage->mukbangUI = show;
+  scene.stage->mukbangRoomPrefab = BuildMukbang;
+  scene.stage->plateSpriteDefault = show->plate->sprite;
 }
 
 }  // namespace korva

@@ -8,7 +8,7 @@ namespace korva {
 // From the centre of the screen.
 inline constexpr float kTableEdgeY = -240;
 // Her object stands high above her: numbers that float "by the character" start 800 px below it.
-inline constexpr float kCharacterPlaceY = 900;
+inline constexpr float kCharacterPlaceY = 1200;
 
 struct Room {
   Node wall, table, ornament;  // Images, still without their pictures.

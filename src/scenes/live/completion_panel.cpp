@@ -1,0 +1,97 @@
+#include "scenes/live/completion_panel.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "game/live/character_graphic_controller.h"
+#include "game/live/rewardometer.h"
+#include "game/live/spine_anim_controller.h"
+#include "game/live/ui_mukbang.h"
+#include "scenes/kit/animations.h"
+#include "scenes/kit/buttons.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/panels.h"
+
+namespace korva {
+namespace {
+
+constexpr int kMultipliers[] = {2, 3, 5, 3, 2};
+constexpr float kSegmentWidth = 160;  // As the meter is drawn.
+constexpr float kSweepTime = 0.9f;
+
+void BuildPicture(UIMukbang& show, Node card) {
+  const Node backdrop = card.Image("Backdrop", "live/backdrop").At(0, 40);
+  const Node window = backdrop.Group("Window").Fill(8);
+  window.Add<RectMask>();
+  show.completeFood = window.Group("PhotoPlace").Scale(0.8f).Group("Photo").Scale(0).Add<RawImage>();
+
+  const Node streamer = kit::CanvasSkeleton(window, "Portrait", "character").Pin(Align::kBottom, 0, -92).Scale(0.74f);
+  show.characterField = streamer.Inactive();
+  show.characterAnims = {streamer};
+  Character().visuals.push_back(streamer);
+
+  kit::Twinkles(backdrop, "Twinkles", {740, 480}).Get<ParticleSystem>()->playOnAwake = true;
+}
+
+Ref<Text> BuildCounter(Node card, std::string name, std::string_view icon, float x) {
+  const Node well = card.Image(std::move(name), "ui/well").Size(380, 104).Pin(Align::kBottom, x, 122);
+  well.Image("Icon", icon).Fit(112, 112).Pin(Align::kLeft, 66, 4).Plays(kit::Pulsing(1.1f, 0.9f));
+  return well.Label("Count", style::kNumber.WithSize(60)).Fill(124, 0, 24, 6);
+}
+
+void BuildScale(Rewardometer& meter, Node parent) {
+  const Node scale = parent.Image("Scale", "live/meter");
+  float left = -kSegmentWidth * std::size(kMultipliers) / 2;
+  for (int x : kMultipliers) {
+    meter.rewards.push_back({x, {left, left + kSegmentWidth}});
+    scale.Label("Multiplier", style::kTitle.WithSize(46 + 4 * x), fmt::format("x{}", x))
+        .At(left + kSegmentWidth / 2, 8);
+    left += kSegmentWidth;
+  }
+  meter.pointer = scale.Image("Pointer", "live/pointer").Pivot(Align::kTop).At(0, -16);
+  meter.pointerMoveTime = kSweepTime;
+}
+
+// "Claim", a coin and an amount, on a button.
+Ref<Text> ShowAmount(Node button, float captionX, float coinX) {
+  const float height = button->sizeDelta.y, lift = height * 0.06f;
+  const TextStyle font = button.Caption().Get<Text>()->style;
+  button.Caption().Pin(Align::kCenter, captionX, lift).Size(0, 0);
+  button.Face().Image("Coin", "ui/coin").Size(height / 2, height / 2).At(coinX, lift);
+  return button.Face()
+      .Label("Amount", font)
+      .Aligned(Align::kLeft)
+      .Pivot(Align::kLeft)
+      .Size(height * 1.15f, 0)
+      .At(coinX + height * 0.29f, lift);
+}
+
+Ref<Rewardometer> BuildMeter(Node parent) {
+  const Node node = parent.Group("Meter").At(0, -262).Hidden();
+  const auto meter = node.Add<Rewardometer>();
+  meter->canvas = node;
+  BuildScale(*meter, node);
+
+  const Node video = kit::Button(node, "ClaimVideo", "green", "Claim", {720, 168}, "ui/icon_video").At(0, -214);
+  meter->txtRewardX =
+      ShowAmount(video.Plays(kit::Pulsing(1.04f)).OnPress(meter, &Rewardometer::WatchAdsClaim), -94, 72);
+  const Node plain = kit::Button(node, "Claim", "blue", "Claim", {440, 124}).At(0, -386);
+  meter->txtReward = ShowAmount(plain.OnPress(meter, &Rewardometer::OnClaim), -92, 34);
+  meter->rewardCoinIcon = video.Face().Child("Coin");
+  return meter;
+}
+
+}  // namespace
+
+void BuildCompletionPanel(UIMukbang& show, Node parent) {
+  const Node panel = kit::Modal(parent, "Complete", style::kShade.WithAlpha(0.82f));
+  show.canvasComplete = panel;
+  const Node card = kit::Card(panel, {920, 840}, "Live Complete!").At(0, 280);
+  BuildPicture(show, card);
+  show.txtLikes = BuildCounter(card, "Likes", "ui/icon_heart", -206);
+  show.txtComments = BuildCounter(card, "Comments", "ui/icon_comment", 206);
+  show.rewardometer = BuildMeter(panel);
+}
+
+}  // namespace korva

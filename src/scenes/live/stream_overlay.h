@@ -1,0 +1,27 @@
+// What lies over the picture while she streams, on the fan page and in the show: the title, the camera's frame, the
+// fans' hearts and the chat. All of it comes and goes with the chat.
+#pragma once
+
+#include "scenes/kit/node.h"
+
+namespace korva {
+
+class UILiveStream;
+
+struct ChatLayout {
+  float newestY;  // From the centre of the screen.
+  int lines;
+  float width;
+};
+
+struct StreamOverlay {
+  Ref<UILiveStream> feed;
+  Ref<Text> title;
+};
+
+// `parent` is the size of the screen.
+StreamOverlay BuildStreamOverlay(Node parent, std::string_view title, const ChatLayout& layout);
+
+std::vector<SpriteRef> FanAvatars();
+
+}  // namespace korva
