@@ -2,12 +2,15 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/raw_image.h"
 #include "game/core/asset_controller.h"
 #include "game/core/data_controller.h"
 #include "game/core/dont_destroy_controller.h"
 #include "game/core/global_controller.h"
 #include "game/core/splash_controller.h"
 #include "game/core/task_controller.h"
+#include "game/shell/change_sprite.h"
+#include "game/shell/scrolling_bg.h"
 #include "game/shell/sound_controller.h"
 #include "game/shell/ui_progress.h"
 #include "scenes/kit/animations.h"
@@ -41,6 +44,25 @@ void BuildSound() {
   sound->SfxButton = Assets::Clip("button");
 }
 
+void BuildBackdrop(Node screen) {
+  constexpr Vec2 kTiles{4, 7};  // Enough for the widest and the tallest screen.
+  const Node node = screen.Group("Backdrop");
+  const auto scroller = node.Add<ScrollingBg>();
+  const auto pattern = scroller->bg = node.Add<RawImage>();
+  pattern->sprite = Assets::Sprite("splash/pattern");
+  pattern->uvRect = {{0, 0}, kTiles};
+  pattern->SetNativeSize();
+  scroller->moveSpeed = 1 / pattern->sprite->size.x;  // A pixel a frame.
+}
+
+void BuildHoppingMaki(Node bar) {
+  const Node maki = bar.Image("Maki", "splash/maki_0").At(0, 130);
+  const auto hop = maki.Add<ChangeSprite>();
+  hop->avatar = maki;
+  hop->sprites = kit::Sprites("splash/maki", 4);
+  hop->duration = 0.13f;
+}
+
 void BuildLoadingScreen() {
   const auto camera = Object::Create("Camera")->Add<Camera>();
   camera->backgroundColor = style::kBlush;
@@ -48,7 +70,7 @@ void BuildLoadingScreen() {
   const auto splash = screen.Add<SplashController>();
   splash->canvasScalers.push_back(screen);
 
-  screen.Image("Backdrop", "splash/pattern").Tiled().Fill();
+  BuildBackdrop(screen);
   kit::Rays(screen, "Rays", 1500, kWhite).At(0, 220);
   screen.Image("Logo", "splash/logo").At(0, 220).Plays(kit::Bobbing(18, 2.4f));
   kit::Twinkles(screen, "Twinkles", {940, 900}).At(0, 220).Get<ParticleSystem>()->playOnAwake = true;
@@ -56,7 +78,7 @@ void BuildLoadingScreen() {
   const Node bar = kit::ProgressBar(screen, "LoadingBar", {720, 76}, style::kPink).Pin(Align::kBottom, 0, 330);
   splash->loadingBar = bar;
   splash->loadingBar->txtPercent = bar.Label("Percent", style::kCaption, "0%");
-  bar.Image("Maki", "splash/maki_0").At(0, 130);
+  BuildHoppingMaki(bar);
   // Aligned left, so that the word stands still while the dots come and go.
   splash->txtLoading = bar.Label("Loading", style::kTitle, "Loading").Size(340, 0).Aligned(Align::kLeft).At(50, -100);
 }
