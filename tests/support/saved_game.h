@@ -30,7 +30,7 @@ struct Save {
   std::uint64_t seed = 1;
 };
 
-inline std::string RecordKey(const char* suffix) { return std::string(Constants::PackageName) + suffix; }
+inline std::string RecordKey(const char* suffix) { return std::string(Constants::PackageName).append(suffix); }
 
 inline PlaytestOptions Saved(Save save) {
   save.missionsDone.resize(save.missions.size());

@@ -4,7 +4,6 @@
 
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
-#include "game/live/character_graphic_controller.h"
 #include "game/live/rewardometer.h"
 #include "game/live/spine_anim_controller.h"
 #include "game/live/ui_mukbang.h"
@@ -29,7 +28,6 @@ void BuildPicture(UIMukbang& show, Node card) {
   const Node streamer = kit::CanvasSkeleton(window, "Portrait", "character").Pin(Align::kBottom, 0, -92).Scale(0.74f);
   show.characterField = streamer.Inactive();
   show.characterAnims = {streamer};
-  Character().visuals.push_back(streamer);
 
   kit::Twinkles(backdrop, "Twinkles", {740, 480}).Get<ParticleSystem>()->playOnAwake = true;
 }

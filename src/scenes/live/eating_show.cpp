@@ -3,6 +3,7 @@
 #include "engine/ui/raw_image.h"
 #include "game/core/constants.h"
 #include "game/core/stage_controller.h"
+#include "game/live/character_graphic_controller.h"
 #include "game/live/food_item.h"
 #include "game/live/mukbang.h"
 #include "game/live/ui_live_stream.h"
@@ -83,6 +84,8 @@ void BuildEatingShow(GameScene& scene) {
   show->foodItemPrefab = BuildFoodItem;
   scene.hub->uiRewardMessage = BuildFanOffer(screen);
   BuildCompletionPanel(*show, screen);
+  const Ref<CharacterGraphicController> character = Node(scene.home->characterPlace).Child("Character");
+  character->visuals.push_back(show->characterAnims[0]);
 
   scene.stage->mukbangUI = show;
   scene.stage->mukbangRoomPrefab = BuildMukbang;
