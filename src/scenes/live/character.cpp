@@ -31,14 +31,14 @@ Node Box(Node parent, std::string name, Rect area) {
 // Foods ride above the finger, and a tall one is bitten at its top. So a mouth reaches far upwards: it takes a food
 // that is brought to it, and also one whose finger is.
 Node MouthBox(Node parent, std::string name, float halfWidth) {
-  return Box(parent, std::move(name), {{-halfWidth, -60}, {halfWidth, 310}});
+  return Box(parent, std::move(name), {{-halfWidth, -50}, {halfWidth, 310}});
 }
 
 void BuildStreamer(CharacterGraphicController& character, Node seat) {
   character.animBase = kit::CanvasSkeleton(seat, "Streamer", "character");
   for (int id = 0; id < kOutfits; ++id) character.skinNames.push_back(fmt::format("outfit_{}", id));
   character.boxBody = Box(seat, "Body", {{-340, -190}, {340, 420}}).At(0, 340);
-  character.boxMouth = MouthBox(seat, "Mouth", 120).At(0, 340);
+  character.boxMouth = MouthBox(seat, "Mouth", 90).At(0, 340);
   character.eatingDuration = kBiteTime;
   character.sfxEatingChew = kit::Clips("chew", 3);
   character.sfxEatingBiteCrack = kit::Clips("bite_crack", 3);
@@ -51,11 +51,11 @@ void BuildStreamer(CharacterGraphicController& character, Node seat) {
 }
 
 void BuildPet(Node seat) {
-  const Node node = seat.Group("Pet").At(375, -62);
+  const Node node = seat.Group("Pet").At(375, -52);
   const auto pet = node.Add<PetController>();
   pet->anim = kit::CanvasSkeleton(node, "Animal", kPetRigs[0]);
   pet->boxBody = Box(node, "PetBody", {{-190, -170}, {190, 380}});
-  pet->boxMouth = MouthBox(node, "PetMouth", 100);
+  pet->boxMouth = MouthBox(node, "PetMouth", 80);
   pet->eatingDuration = kBiteTime;
   // All the pets are drawn over the same bones.
   const Node body = node.Group("BodyPlace").At(0, 125), mouth = node.Group("MouthPlace").At(0, 120);

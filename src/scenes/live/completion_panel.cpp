@@ -20,12 +20,13 @@ constexpr float kSegmentWidth = 160;  // As the meter is drawn.
 constexpr float kSweepTime = 0.9f;
 
 void BuildPicture(UIMukbang& show, Node card) {
-  const Node backdrop = card.Image("Backdrop", "live/backdrop").At(0, 40);
+  const Node backdrop = card.Image("Backdrop", "live/backdrop").At(0, 56);
   const Node window = backdrop.Group("Window").Fill(8);
   window.Add<RectMask>();
-  show.completeFood = window.Group("PhotoPlace").Scale(0.8f).Group("Photo").Scale(0).Add<RawImage>();
+  const Node photo = window.Group("PhotoPlace").Scale(0.8f).Group("Photo").Scale(0);
+  show.completeFood = photo.Add<RawImage>();
 
-  const Node streamer = kit::CanvasSkeleton(window, "Portrait", "character").Pin(Align::kBottom, 0, -92).Scale(0.74f);
+  const Node streamer = kit::CanvasSkeleton(photo, "Portrait", "character").At(0, -440).Scale(0.92f);
   show.characterField = streamer.Inactive();
   show.characterAnims = {streamer};
 
@@ -47,7 +48,7 @@ void BuildScale(Rewardometer& meter, Node parent) {
         .At(left + kSegmentWidth / 2, 8);
     left += kSegmentWidth;
   }
-  meter.pointer = scale.Image("Pointer", "live/pointer").Pivot(Align::kTop).At(0, -16);
+  meter.pointer = scale.Image("Pointer", "live/pointer").Pivot(Align::kTop).At(0, -14).Scale(1.15f);
   meter.pointerMoveTime = kSweepTime;
 }
 
@@ -66,7 +67,7 @@ Ref<Text> ShowAmount(Node button, float captionX, float coinX) {
 }
 
 Ref<Rewardometer> BuildMeter(Node parent) {
-  const Node node = parent.Group("Meter").At(0, -262).Hidden();
+  const Node node = parent.Group("Meter").At(0, -284).Hidden();
   const auto meter = node.Add<Rewardometer>();
   meter->canvas = node;
   BuildScale(*meter, node);
@@ -85,7 +86,7 @@ Ref<Rewardometer> BuildMeter(Node parent) {
 void BuildCompletionPanel(UIMukbang& show, Node parent) {
   const Node panel = kit::Modal(parent, "Complete", style::kShade.WithAlpha(0.82f));
   show.canvasComplete = panel;
-  const Node card = kit::Card(panel, {920, 840}, "Live Complete!").At(0, 280);
+  const Node card = kit::Card(panel, {920, 864}, "Live Complete!").At(0, 258);
   BuildPicture(show, card);
   show.txtLikes = BuildCounter(card, "Likes", "ui/icon_heart", -206);
   show.txtComments = BuildCounter(card, "Comments", "ui/icon_comment", 206);

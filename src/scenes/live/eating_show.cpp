@@ -28,7 +28,7 @@ constexpr ChatLayout kShowChat{.newestY = -204, .lines = 2, .width = 740};
 
 constexpr int kHeldOrder = 1;  // Just over the UI canvas.
 constexpr int kMostFoods = 4;
-constexpr float kTrayReach = 360, kWidestSpacing = 350;
+constexpr float kTrayReach = 360, kWidestSpacing = 336;
 
 Ref<FoodItem> BuildFoodItem(ObjectRef parent) {
   const Node node = Node(parent).Group("Food");
@@ -52,7 +52,7 @@ Ref<Mukbang> BuildMukbang(ObjectRef parent) {
 }
 
 void BuildTableware(UIMukbang& show, Node screen) {
-  show.plate = screen.Image("Plate", "live/plate").At(0, -480);
+  show.plate = screen.Image("Plate", "live/plate").At(0, -484);
   show.plateFoods = {{-108, 104}, {108, 104}, {-318, 24}, {318, 24}, {-108, -76}, {108, -76}};
 
   show.servingTable = screen.Image("ServingTable", "live/tray").At(0, -540);
@@ -65,6 +65,7 @@ void BuildTableware(UIMukbang& show, Node screen) {
 void BuildFanPage(UIHome& home) {
   const Node screen = home.canvas;
   home.liveStream = BuildStreamOverlay(screen, "Korva Nest Fan Page", kFanPageChat).feed;
+  home.uiToTurnOffOnFanPage.push_back(home.decorFood);  // The chat runs where it stands.
   home.requestDialog = BuildRequestCard(screen);
 }
 

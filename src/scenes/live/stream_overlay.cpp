@@ -18,19 +18,14 @@ constexpr float kLineHeight = 88, kLineGap = 10, kAvatarRoom = 96;
 constexpr float kEdge = 22;
 
 Ref<Text> BuildTitle(Node parent, std::string_view title) {
-  const Node pill = parent.Image("Title", "ui/pill").Size(620, 84).Pin(Align::kTop, 0, -style::kTopBarHeight - 56);
-  pill.Image("Badge", "ui/live_badge").Pin(Align::kLeft, 76, 0).Scale(1.08f).Plays(kit::Pulsing(1.06f, 1.4f));
+  const Node pill = parent.Image("Title", "ui/pill").Size(650, 84).Pin(Align::kTop, 0, -style::kTopBarHeight - 56);
+  const Node badge = pill.Image("Badge", "ui/live_badge").Pin(Align::kLeft, 76, 0).Scale(1.08f);
+  badge.Plays(kit::Pulsing(1.06f, 1.4f)).Label("Word", style::kCaption, "LIVE").At(0, 1);
   return pill.Label("Location", style::kNumber.WithSize(40), title).Fill(168, 4, 28, 0);
 }
 
-void BuildFrame(Node parent) {
-  const Node frame = parent.Group("Frame").Fill(kEdge + 8, 0, kEdge + 8, style::kTopBarHeight + 16);
-  frame.Image("Left", "live/corner").Pin(Align::kTopLeft, 40, -40);
-  frame.Image("Right", "live/corner").Pin(Align::kTopRight, -40, -40).Angle(-90);
-}
-
 void BuildHearts(Node parent) {
-  const auto hearts = parent.Group("Hearts").Pin(Align::kRight, -84, kTableEdgeY + 200).Add<ParticleSystem>();
+  const auto hearts = parent.Group("Hearts").Pin(Align::kRight, -84, kTableEdgeY + 270).Add<ParticleSystem>();
   hearts->playOnAwake = true;
   hearts->settings = {.sprites = {Assets::Sprite("live/heart_pink"), Assets::Sprite("live/heart_pink"),
                                   Assets::Sprite("live/heart_yellow"), Assets::Sprite("live/heart_purple"),
@@ -105,7 +100,6 @@ std::vector<SpriteRef> FanAvatars() { return kit::Sprites("chat/fan", 12); }
 
 StreamOverlay BuildStreamOverlay(Node parent, std::string_view title, const ChatLayout& layout) {
   const Node overlay = parent.Group("Stream").Fill().Hidden();
-  BuildFrame(overlay);
   BuildHearts(overlay);
 
   const auto feed = overlay.Add<UILiveStream>();

@@ -1,5 +1,5 @@
-// What lies over the picture while she streams, on the fan page and in the show: the title, the camera's frame, the
-// fans' hearts and the chat. All of it comes and goes with the chat.
+// What lies over the picture while she streams, on the fan page and in the show: the title, the fans'
+// hearts and the chat. All of it comes and goes with the chat.
 #pragma once
 
 #include "scenes/kit/node.h"

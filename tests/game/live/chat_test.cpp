@@ -1,0 +1,77 @@
+#include "engine/ui/text.h"
+#include "game/core/task_controller.h"
+#include "game/live/ui_chat_item.h"
+#include "game/live/ui_live_stream.h"
+#include "show.h"
+
+namespace korva {
+namespace {
+
+std::vector<Ref<UIChatItem>> Lines(Show& game, std::string_view chat) {
+  return game.Find(chat)->FindAllInChildren<UIChatItem>();
+}
+
+TEST(FanPage, GreetsFirstAndBringsTheRequestWithTheEighthLine) {
+  Show game({.day = 3});
+  const auto feed = game.Find<UILiveStream>("Home/Stream");
+  game.Tap("GoLive");
+  game.Wait(1.1f);
+  const auto first = Lines(game, "Home/Stream/Chat");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(std::ranges::count(feed->liveStartGreetings, first[0]->txtChat->PlainText()), 1);
+
+  game.Wait(10.2f);
+  EXPECT_EQ(std::ssize(Lines(game, "Home/Stream/Chat")), feed->maxChatFieldCount);
+  EXPECT_FALSE(first[0]);
+  EXPECT_FALSE(game.IsVisible("Home/Request") || game.CanTap("Start"));
+  game.Wait(1);
+  const LivestreamTask& request = TaskController::Instance()->CurrentLiveStreamTask();
+  EXPECT_TRUE(game.Shows(request.OrdererName + "'s Mission") && game.Shows(request.OrderText));
+
+  game.Tap("Start");
+  game.Wait(2);
+  EXPECT_TRUE(Lines(game, "Home/Stream/Chat").empty());
+}
+
+TEST(Chat, WhatThePlayerTypesShowsLiterallyAndStaysInItsBubble) {
+  Show game({.day = 3});
+  game.Start(Slices(6), TaskType::LiveSushiMaking);
+  for (const std::string& typed : {std::string("<b>hi</b> <sprite=3> &lt; <color="), std::string(60, 'W')}) {
+    game.Tap("Live/Stream/ChatField/Input");
+    game.Type(typed);
+    game.Wait(1.5f);
+    Text& text = *Lines(game, "Live/Stream/Chat").back()->txtChat;
+    EXPECT_EQ(text.PlainText(), typed);
+    EXPECT_LE(text.ShownLayout().Extent().x, text.object()->Size().x);
+    EXPECT_LE(text.ShownLayout().Extent().y, text.object()->Size().y);
+  }
+}
+
+TEST(Chat, AFanLineTakesAnyPlayerNameLiterallyAndHalfTheTimeAnEmoji) {
+  Show game({});
+  const auto feed = game.Find<UILiveStream>("Home/Stream");
+  SavedGame().PlayerName = "</b>[character]";
+  const std::string name = "<b><color=#FFC642>&lt;/b>[character]</color></b>";
+  int emoji = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string line = feed->RefineChatString("[character] & [character]");
+    ASSERT_TRUE(line.starts_with(name + " & " + name)) << line;
+    emoji += line.find(" <sprite=") != std::string::npos;
+  }
+  EXPECT_NEAR(emoji, 490, 50);
+}
+
+TEST(Chat, NeverHidesHerMouthOrTheFood) {
+  Show game({.day = 3});
+  game.Start(std::vector(3, FirstFood(FoodOrigin::Ship, FoodInteraction::Drink)), TaskType::FoodShipping);
+  for (int frame = 0; frame < 600; ++frame, game.Step()) {
+    for (const auto& line : Lines(game, "Live/Stream/Chat")) {
+      const Rect bubble = ObjectRef(line->txtChat)->parent()->WorldRect();
+      ASSERT_FALSE(bubble.Overlaps(game.Find("Mouth")->WorldRect()));
+      ASSERT_FALSE(bubble.Overlaps(game.foods[0]->avatar->object()->WorldRect()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korva

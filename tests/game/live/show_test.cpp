@@ -1,0 +1,106 @@
+#include "show.h"
+
+#include <set>
+
+#include "engine/ui/canvas_group.h"
+#include "game/core/task_controller.h"
+
+#include "game/shell/game_ui_controller.h"
+
+namespace korva {
+namespace {
+
+void WaitForNextHome(Show& game) {
+  const auto stage = StageController::Instance();
+  game.WaitUntil([&] { return !stage; }, 10);
+}
+
+void FinishSushiLive(Show& game) {
+  game.Start(Slices(1), TaskType::LiveSushiMaking);
+  game.EatUp(*game.foods[0]);
+  game.WaitFor("Claim");
+}
+
+TEST(EatingShow, TheFirstSushiLivePlaysFromItsHintToTheNextDay) {
+  Show game({});
+  const LivestreamTask request = TaskController::Instance()->CurrentLiveStreamTask();
+  game.Start(Slices(6), TaskType::LiveSushiMaking);
+  EXPECT_TRUE(game.Shows("Live at Korva Nest"));
+  game.WaitFor("ScreenHand/Hand/Finger", 2);
+
+  game.Offer(*game.foods[0]);
+  EXPECT_FALSE(game.IsVisible("ScreenHand/Hand/Finger"));
+  EXPECT_TRUE(game.IsVisible("RewardCoin/Amount"));
+  const std::string notice = request.OrdererName + " has donated " + std::to_string(request.RewardCoin) + " Coin!";
+  game.WaitUntil([&] { return game.Shows(notice); }, 2);
+  for (int i = 1; i < 6; ++i) {
+    EXPECT_EQ(SavedGame().DayIndex, 0);
+    game.Offer(*game.foods[i]);
+    EXPECT_FALSE(game.IsVisible("FanOffer"));
+  }
+  EXPECT_EQ(SavedGame().Coin, request.RewardCoin);
+
+  game.WaitFor("Claim");
+  const std::string likes = game.TextOf("Likes");
+  game.Tap("Claim");
+  EXPECT_FALSE(game.CanTap("Claim") || game.CanTap("ClaimVideo"));
+  game.Wait(2.01f);
+  EXPECT_NE(game.TextOf("Likes"), likes);
+  WaitForNextHome(game);
+  game.Relaunch();
+  EXPECT_EQ(SavedGame().Coin, request.RewardCoin + 200);
+  EXPECT_EQ(SavedGame().DayIndex, 1);
+}
+
+TEST(EatingShow, AFanOffersCoinsOnceAndTheyArePaidForTheVideo) {
+  Show game({.day = 3, .forTesting = true});
+  // Of two foods, the offer follows the first bite that finishes neither.
+  const FoodData dish = FirstFood(FoodOrigin::Ship, FoodInteraction::DragPiece);
+  game.Start({dish, dish}, TaskType::FoodShipping);
+  game.Offer(*game.foods[0]);
+  game.Tap("FanOffer/Card/Accept");
+  const int offered = SavedGame().Coin;
+  EXPECT_TRUE(offered >= 500 && offered <= 1100 && offered % 100 == 0) << offered;
+  EXPECT_TRUE(game.Shows(" has offered " + std::to_string(offered) + " Coin."));
+  EXPECT_FALSE(game.CanTap("FanOffer/Card/Accept"));
+
+  game.Offer(*game.foods[0]);
+  EXPECT_FALSE(game.IsVisible("FanOffer"));
+}
+
+TEST(EatingShow, AnOfferHiddenOnItsWayInTakesNoTouches) {
+  Show game({.day = 3});
+  game.Start(Slices(2), TaskType::LiveSushiMaking);
+  Hub().ShowRewardMessage("Mochi", 500);
+  game.Wait(0.1f);
+  Hub().HideRewardMessage();
+  game.Wait(1);
+  EXPECT_FALSE(game.Find<CanvasGroup>("FanOffer")->blocksRaycasts);
+  EXPECT_FALSE(game.IsVisible("FanOffer"));
+}
+
+TEST(RewardMeter, ShowsAndPaysTheMultipleUnderThePointerAfterLongFramesToo) {
+  Show game({.day = 3, .forTesting = true});
+  FinishSushiLive(game);
+  const auto underPointer = [&] {
+    const float x = game.Find("Meter/Scale/Pointer")->LocalPosition().x;
+    return 200 * (std::abs(x) < 80 ? 5 : std::abs(x) < 240 ? 3 : 2);
+  };
+  std::set<int> seen;
+  for (int frame = 0; frame < 60 || underPointer() != 1000; ++frame) {
+    const float seconds = frame % 3 ? 0.247f : 0.031f;
+    game.Wait(seconds, seconds);
+    ASSERT_EQ(game.TextOf("ClaimVideo/Face/Amount"), std::to_string(underPointer()));
+    seen.insert(underPointer());
+  }
+  EXPECT_EQ(seen.size(), 3u);
+
+  const int before = SavedGame().Coin;
+  game.Tap("ClaimVideo");
+  EXPECT_EQ(SavedGame().Coin - before, underPointer());
+  EXPECT_FALSE(StageController::Instance()->showingInter);
+  WaitForNextHome(game);
+}
+
+}  // namespace
+}  // namespace korva
