@@ -6,6 +6,12 @@
 
 #include "platform/sdl_subsystem.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once unloaded, all that its statics held would be reported as leaked, from no
+// module that a suppression could name.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace korva {
 namespace {
 
