@@ -1,0 +1,104 @@
+// The mart's checkout desk: scanning, the receipt and the payment.
+#include "engine/core/random.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/core/data_controller.h"
+#include "game/core/stage_controller.h"
+#include "game/shell/canvas_gate.h"
+#include "game/shell/game_ui_controller.h"
+#include "game/shell/haptic_controller.h"
+#include "game/shell/sound_controller.h"
+#include "game/shopping/checkout_scanner.h"
+#include "game/shopping/ui_check_item.h"
+#include "game/shopping/ui_mini_mart.h"
+#include "game/shopping/ui_on_cart_item.h"
+
+namespace korva {
+namespace {
+
+constexpr float kDeskCoverTime = 0.1f, kPayPanelFadeTime = 0.1f, kPauseBeforeLive = 0.5f;
+
+}  // namespace
+
+void UIMiniMart::ClearDesk() {
+  for (const auto& [id, row] : std::exchange(listCheckoutItems, {})) Destroy(row);
+  totalPrice = numScannedItems = 0;
+  txtPriceCheck->SetText("0");
+  checkoutCounter->SetActive(false);
+  // Left up by an earlier visit, the panel would let this cart be paid unscanned.
+  CanvasGate::Set(purchaseConfirmCanvas, false);
+  SetScannerActive(false);
+}
+
+void UIMiniMart::OnProceedToPayment() {
+  Ads().ShowInterstitial("Minimart Checkout");
+  Hub().ShowLevelBreak({this, &UIMiniMart::OpenDesk}, kDeskCoverTime, 0, true);
+}
+
+void UIMiniMart::OpenDesk() {
+  totalPrice = 0;
+  mart->SetActive(false);
+  checkoutCounter->SetActive(true);
+  const Vec2 reach = scanPlaceRange / 2.f;
+  for (const auto& item : listItems) {
+    item->EndFlight();
+    item->object()->SetParent(scanPlace, false);
+    const Vec3 scatter{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y), 0};
+    item->object()->SetPosition(scanPlace->Position() + scatter);
+    item->ArrangeOnCheckDesk();
+  }
+}
+
+void UIMiniMart::SetScannerActive(bool isActive) { scanner->SetActive(isActive); }
+
+void UIMiniMart::OnItemScanned(Ref<UIOnCartItem> item) {
+  if (!item->IsHeld()) return;
+  PlaySound(sfxScanItem);
+  HapticController::TriggerHaptic(HapticType::Selection);
+  item->OnScanSuccess({this, &UIMiniMart::OnScannedItemGone});
+
+  const FoodData& food = item->Food();
+  // A pet treat and a food may share their identifier, and still be two things with two prices.
+  Ref<UICheckItem>& row = listCheckoutItems[(item->IsPetFood ? "Pet " : "") + item->ID()];
+  if (row) {
+    row->UpdateQuantity();
+  } else {
+    row = Instantiate(checkItem, checkItem->object()->parent());
+    row->object()->name = item->ID();
+    row->object()->SetActive(true);
+    row->SetUp(food.Name, food.Price);
+  }
+  totalPrice += food.Price;
+  for (const auto& text : {txtPriceCheck, txtTotalPrice}) text->SetText(std::to_string(totalPrice));
+}
+
+void UIMiniMart::OnScannedItemGone() {
+  ++numScannedItems;
+  if (IsAllScanned()) CanvasGate::FadeIn(purchaseConfirmCanvas, kPayPanelFadeTime, {this, [this] { isDone = false; }});
+}
+
+bool UIMiniMart::IsAllScanned() const { return !listItems.empty() && numScannedItems == std::ssize(listItems); }
+
+void UIMiniMart::OnPurchaseComplete() {
+  if (isDone || !IsAllScanned()) return;
+  // The coin shop can spend coins after the picks were admitted.
+  if (SavedGame().Coin < totalPrice) return Hub().ShowCoinNoticePopup({this, &UIMiniMart::OnPurchaseComplete});
+
+  isDone = true;
+  purchaseConfirmCanvas->blocksRaycasts = false;
+  btnExit->SetActive(false);
+  SavedGame().AddCoin(-totalPrice);
+  SaveGame();
+  PlaySound(sfxPurchase);
+  Hub().UpdateCoin({}, -totalPrice, GameUIController::kCountTime, {this, [this] { StartCoroutine(CoStartMukbang()); }});
+  Ads().ShowInterstitial("Minimart Complete");
+}
+
+Routine UIMiniMart::CoStartMukbang() {
+  std::vector<FoodData> foods;
+  for (const auto& item : listItems) foods.push_back(item->Food());
+  co_await WaitSeconds{kPauseBeforeLive};
+  StageController::Instance()->StartLiveMukbang(std::move(foods), TaskType::MinimartShopping, nullptr);
+}
+
+}  // namespace korva
