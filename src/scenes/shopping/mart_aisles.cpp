@@ -1,0 +1,118 @@
+// The mart's aisles: a cabinet for each, with a stack and a tag for every food. Nothing here lays itself out at run
+// time, and each cabinet is a mask, so that those out of view cost nothing.
+#include <algorithm>
+
+#include "engine/ui/rect_mask.h"
+#include "game/core/food_data_controller.h"
+#include "game/shell/jump_move.h"
+#include "game/shell/ui_button.h"
+#include "game/shopping/ui_mini_mart_item.h"
+#include "game/shopping/ui_on_cart_item.h"
+#include "scenes/shopping/mart_parts.h"
+#include "scenes/shopping/price.h"
+#include "scenes/tables/table_entry.h"
+
+namespace korva {
+namespace {
+
+constexpr int kColumns = 4, kStackDepth = 3;
+constexpr float kGoodsScale = 0.82f;
+constexpr Vec2 kStackGap{17, 9};
+constexpr float kTapSlop = 30;  // A finger that moves further is scrolling.
+// From the top down: the room under the awning, then for each aisle its head, its rows and a gap.
+constexpr float kHeadroom = 160, kAisleHead = 112, kRowHeight = 336, kAisleGap = 22;
+constexpr float kStandHeight = 66;  // Of the goods, above the foot of their row.
+// In the order of the aisles.
+constexpr const char* kColours[] = {"honey", "wood", "pink", "orange", "purple", "ice", "blue", "mint", "wood"};
+
+struct Aisle {
+  std::string name;
+  bool isPetFood = false;
+  std::vector<int> foods;
+};
+
+std::vector<Aisle> ReadAisles() {
+  std::vector<Aisle> aisles;
+  int id = 0;
+  for (const TableEntry& entry : TableEntry("mart_foods").Items()) {
+    const std::string name = entry.Member("Aisle").Text();
+    const auto known = std::ranges::find(aisles, name, &Aisle::name);
+    (known == aisles.end() ? aisles.emplace_back(Aisle{.name = name}) : *known).foods.push_back(id++);
+  }
+  Aisle& treats = aisles.emplace_back(Aisle{.name = "Pet Treats", .isPetFood = true});
+  for (id = 0; id < std::ssize(EnumNames<PetFood>()); ++id) treats.foods.push_back(id);
+  return aisles;
+}
+
+Ref<UIOnCartItem> BuildCartItem(ObjectRef parent) {
+  const Node picture = Node(parent).Image("Item").Pivot(Align::kBottom);
+  const auto item = picture.Add<UIOnCartItem>();
+  item->avatar = picture;
+  item->jumpScript = picture.Add<JumpMove>();
+  item->avatarDragOffsetY = -80;  // Its foot is below the finger, and most of it above.
+  return item;
+}
+
+// `slot` is a point on the shelf.
+void BuildGoods(Node slot, Ref<FoodDataController> foods, bool isPetFood, int id) {
+  const Node stack = slot.Image("Stack").Pivot(Align::kBottom).CatchPresses();
+  stack.Get<Image>()->raycastPadding = {4, 46};  // The tag takes taps too.
+  const auto item = stack.Add<UIMiniMartItem>();
+  item->isPetFood = isPetFood;
+  isPetFood ? void(item->PetFoodID = PetFood{id}) : void(item->ID = MiniMartFood{id});
+  item->foodController = foods;
+  item->onCartItem = BuildCartItem;
+  const auto button = stack.Add<UIButton>();
+  button->maxPressThresholdX = button->maxPressThresholdY = kTapSlop;
+  stack.OnPress(item, &UIMiniMartItem::OnSelect);
+
+  // The layout lowers a picture by half its height, scaled twice. This makes up for it, so that all stand on the shelf.
+  const Sprite& sprite = *item->Food().Avatar;
+  item->startY = (sprite.size.y * kGoodsScale / 2 - sprite.opaque.min.y) * kGoodsScale;
+  item->avatarScale = kGoodsScale;
+  item->gap = kStackGap;
+  for (int behind = kStackDepth - 1; behind >= 0; --behind) {
+    const float light = 1 - 0.075f * behind;
+    stack.Image("Picture").Pivot(Align::kBottom).Tint({light, light * light, light * light});
+  }
+
+  const bool isByVideo = item->Food().IsAds;
+  const Node tag = slot.Image("Tag", isByVideo ? "mart/tag_video" : "mart/tag_price").At(0, -38);
+  item->txtPrice = AddPrice(tag, 40);
+  if (isByVideo) tag.Image("Video", "ui/icon_video").Size(84, 84).At(0, 3);
+}
+
+// Returns its height.
+float BuildAisle(Node content, float top, const Aisle& aisle, std::string colour, Ref<FoodDataController> foods) {
+  const int count = aisle.foods.size(), rows = (count + kColumns - 1) / kColumns;
+  const float height = kAisleHead + rows * kRowHeight;
+  const Node frame = content.Group(aisle.name).Pivot(Align::kTop).Pin(Align::kTop, 0, -top).FillWidth(height, 10);
+  frame.Add<RectMask>();
+  frame.Image("Cabinet", "mart/cabinet_" + colour).Fill(0, 0, 0, 24);
+  const Node sign = frame.Image("Sign", "mart/aisle_sign").Size(600, 112).Pin(Align::kTop, 0, -58);
+  sign.Label("Name", style::kNumber.WithSize(50), aisle.name).Fill(70, 10, 70, 0);
+
+  for (int row = 0; row < rows; ++row) {
+    const float foot = -kAisleHead - (row + 1) * kRowHeight;
+    frame.Image("Shelf", "mart/shelf_" + colour).Pin(Align::kTop, 0, foot + 40).FillWidth(120);
+    const Node goods = frame.Group("Row").Pin(Align::kTop, 0, foot + kStandHeight).FillWidth(0, 36);
+    const int first = row * kColumns, inRow = std::min(kColumns, count - first);
+    for (int i = 0; i < inRow; ++i) {
+      const float across = 0.5f + (i - (inRow - 1) / 2.f) / kColumns;
+      BuildGoods(goods.Group("Slot").Pin({across, 0}, 0, 0), foods, aisle.isPetFood, aisle.foods[first + i]);
+    }
+  }
+  return height;
+}
+
+}  // namespace
+
+void BuildAisles(Node content, Ref<FoodDataController> foods) {
+  float top = kHeadroom;
+  std::size_t index = 0;
+  for (const Aisle& aisle : ReadAisles())
+    top += BuildAisle(content, top, aisle, kColours[index++ % std::size(kColours)], foods) + kAisleGap;
+  content->sizeDelta.y = top + 110;  // The last row can be scrolled clear of the cart.
+}
+
+}  // namespace korva
