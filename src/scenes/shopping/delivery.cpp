@@ -1,4 +1,5 @@
 // The food delivery: an app on her phone, with the menu or the courier's map between a header and the order line.
+#include "engine/animator/animator.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "game/shell/game_ui_controller.h"
@@ -49,7 +50,8 @@ Ref<UIShipFoodItem> BuildDishCard(Node grid, Ref<ScrollView> scroll) {
 void BuildMenu(UIShipFood& app, Node page) {
   const float room = Screen::Size().x - 2 * (kPhoneMargin + kPhoneCase) - kCardGap;
   const int columns = room / (kNarrowestCard + kCardGap);
-  const auto [view, grid] = kit::GridList(page, "Menu", columns, {room / columns - kCardGap, kCardHeight}, Vec2(kCardGap));
+  const auto [view, grid] =
+      kit::GridList(page, "Menu", columns, {room / columns - kCardGap, kCardHeight}, Vec2(kCardGap));
   grid.Get<LayoutGroup>()->padding.top = 62;  // Clear of the header's frill.
   app.scroll = view.Fill().Shown();
   app.canvasOrderlist = view;
@@ -78,8 +80,9 @@ void BuildOrderLine(Ref<UIShipFood> app, Node display) {
   // The button covers the note, and the paid mark takes the button's place.
   const Node end = line.Group("End").Pin(Align::kRight, -230, 0);
   app->txtNote = end.Label("Note", style::kCaption.WithSize(52));
-  app->btnPurchase =
-      kit::Button(end, "Pay", "green", "Pay", {380, 140}).Plays(kit::Pulsing(1.05f)).OnPress(app, &UIShipFood::OnPurchase);
+  app->btnPurchase = kit::Button(end, "Pay", "green", "Pay", {380, 140})
+                         .Plays(kit::Pulsing(1.05f))
+                         .OnPress(app, &UIShipFood::OnPurchase);
   const Node paid = end.Image("Paid", "ui/card").Size(380, 130).Inactive();
   paid.Image("Check", "ui/icon_check").Size(96, 96).At(-104, 4);
   paid.Label("Text", style::kNumber.WithSize(66).WithColor(Color::Hex(0x55A04A)), "Paid!").At(46, 4);
@@ -99,7 +102,8 @@ void BuildDelivery(GameScene& scene) {
   app->sfxPurchaseComplete = Assets::Clip("purchase");
   screen.Image("Cloth", "delivery/backdrop").Tiled().Fill().CatchPresses();
 
-  const Node phone = screen.Group("Phone").Fill(kPhoneMargin, style::kBannerHeight + 10, kPhoneMargin, style::kTopBarHeight);
+  const Node phone =
+      screen.Group("Phone").Fill(kPhoneMargin, style::kBannerHeight + 10, kPhoneMargin, style::kTopBarHeight);
   app->content = phone;
   const Node display = phone.Image("Display", "ui/white").Tint(style::kCream).Fill(kPhoneCase);
   const Node page = display.Group("Page").Fill(0, kFooterHeight, 0, kHeaderHeight);

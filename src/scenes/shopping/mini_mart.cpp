@@ -99,8 +99,9 @@ void BuildMiniMart(GameScene& scene) {
   World::Validate(mart);
 
   BuildCheckoutDesk(mart, screen);
-  mart->btnExit =
-      kit::RoundButton(screen, "Exit", "red", "back").Pin(Align::kTopLeft, 84, -224).OnPress(mart, &UIMiniMart::OnExitTap);
+  mart->btnExit = kit::RoundButton(screen, "Exit", "red", "back")
+                      .Pin(Align::kTopLeft, 84, -224)
+                      .OnPress(mart, &UIMiniMart::OnExitTap);
   BuildShopFront(mart, screen);
 }
 

@@ -31,15 +31,15 @@ struct Landmark {
 };
 // From the far end of the map to the near one.
 constexpr Landmark kLandmarks[] = {
-    {"house_blue", 110, 850},    {"tree_cherry", 300, 840},   {"house_yellow", 480, 850}, {"flats_mint", -320, 820},
-    {"tree_green", -520, 800},   {"tree_cherry", -560, 620},  {"tree_green", 250, 560},   {"tree_cherry", 420, 570},
-    {"restaurant", -335, 440},   {"flats_rose", 80, 410},     {"house_purple", 340, 380}, {"flats_mint", 570, 410},
-    {"house_blue", -590, 380},   {"crossing", 200, 220},      {"car", 380, 244},          {"house_yellow", 70, 56},
-    {"tree_green", 250, 70},     {"tree_cherry", -420, 70},   {"flower_bed", -270, 90},   {"tree_green", -600, 40},
-    {"tree_cherry", 450, 60},    {"pond", -340, -110},        {"tree_green", -580, -190}, {"home", 355, -240},
-    {"tree_green", -420, -310},  {"house_blue", -230, -300},  {"tree_cherry", -30, -290}, {"crossing", -60, -450},
-    {"house_purple", -330, -635}, {"tree_green", -150, -610}, {"flower_bed", -20, -580},  {"tree_cherry", -540, -640},
-    {"flower_bed", 290, -570},   {"house_yellow", 490, -635}, {"tree_green", 290, -670},  {"car", -260, -780},
+    {"house_blue", 110, 850},     {"tree_cherry", 300, 840},   {"house_yellow", 480, 850}, {"flats_mint", -320, 820},
+    {"tree_green", -520, 800},    {"tree_cherry", -560, 620},  {"tree_green", 250, 560},   {"tree_cherry", 420, 570},
+    {"restaurant", -335, 440},    {"flats_rose", 80, 410},     {"house_purple", 340, 380}, {"flats_mint", 570, 410},
+    {"house_blue", -590, 380},    {"crossing", 200, 220},      {"car", 380, 244},          {"house_yellow", 70, 56},
+    {"tree_green", 250, 70},      {"tree_cherry", -420, 70},   {"flower_bed", -270, 90},   {"tree_green", -600, 40},
+    {"tree_cherry", 450, 60},     {"pond", -340, -110},        {"tree_green", -580, -190}, {"home", 355, -240},
+    {"tree_green", -420, -310},   {"house_blue", -230, -300},  {"tree_cherry", -30, -290}, {"crossing", -60, -450},
+    {"house_purple", -330, -635}, {"tree_green", -150, -610},  {"flower_bed", -20, -580},  {"tree_cherry", -540, -640},
+    {"flower_bed", 290, -570},    {"house_yellow", 490, -635}, {"tree_green", 290, -670},  {"car", -260, -780},
 };
 
 // The same line with its corners rounded off.
@@ -49,7 +49,8 @@ Line Rounded(const Line& corners) {
     const Vec2 corner = corners[i];
     const Vec2 in = corner + glm::normalize(corners[i - 1] - corner) * kBendRadius;
     const Vec2 out = corner + glm::normalize(corners[i + 1] - corner) * kBendRadius;
-    for (const float t : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) line.push_back(Lerp(Lerp(in, corner, t), Lerp(corner, out, t), t));
+    for (const float t : {0.f, 0.25f, 0.5f, 0.75f, 1.f})
+      line.push_back(Lerp(Lerp(in, corner, t), Lerp(corner, out, t), t));
   }
   line.push_back(corners.back());
   return line;
