@@ -1,0 +1,40 @@
+#include "game/cooking/ui_ingredient_item.h"
+
+#include "engine/animator/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/cooking/ui_sushi_roll.h"
+#include "game/core/data_controller.h"
+#include "game/core/global_controller.h"
+#include "game/shell/game_ui_controller.h"
+
+namespace korva {
+
+void UIIngredientItem::SetUp(const IngredientData& data, Ref<UISushiRoll> screen) {
+  ui = screen;
+  Data = data;
+  avatar->sprite = Data.AvatarSprite;
+  txtName->SetText(Data.Name);
+  if (!ui) return lockField->SetActive(false);
+
+  const bool isAskedFor = ui->IsAskedFor(Data);
+  highlight->SetActive(isAskedFor);
+  animAvatar->SetEnabled(isAskedFor);
+
+  const bool isOwned = SavedGame().OwnsIngredient(Data.ID), isDayLocked = Data.IsDayLocked(SavedGame().DayIndex);
+  lockField->SetActive((isDayLocked || !isOwned) && !GlobalController::Instance()->ForTesting);
+  txtLock->object()->SetActive(isDayLocked && !Data.IsAds);
+  txtLock->SetText("Day " + std::to_string(Data.UnlockDay));
+  btnPurchase->SetActive(!isOwned && !isDayLocked && !Data.IsAds);
+  txtPrice->SetText(std::to_string(Data.Price));
+  btnWatchAds->SetActive(Data.IsAds && !isOwned);
+}
+
+void UIIngredientItem::OnTap() {
+  if (!ui) return;
+  Hub().HideTut();
+  const bool isUsable = SavedGame().OwnsIngredient(Data.ID) || GlobalController::Instance()->ForTesting;
+  isUsable ? ui->OnItemUsed(this) : ui->OnItemChosen(this);
+}
+
+}  // namespace korva
