@@ -82,8 +82,9 @@ void SushiRollGame::ServeLog() {
 
   TravelTo(sushiPlatePosPlaceholders.back(), rolledSushi, kLogDelay).OnComplete(this, &SushiRollGame::FinishStep);
   Tween::RotateZ(rolledSushi->body, kUpright, kTurnTime).Delay(kLogDelay).OnStart({this, [this] {
-    rolledSushi->ShowFace(showFaceDuration, ratio);
-  }});
+                                                                                     rolledSushi->ShowFace(
+                                                                                         showFaceDuration, ratio);
+                                                                                   }});
   listSushiSlices.push_back(rolledSushi);
 }
 

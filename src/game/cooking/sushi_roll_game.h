@@ -26,8 +26,8 @@ class SushiRollGame : public Component {
   std::array<bool, kStepCount> isLayeringStep{true, true, true, false, false, true, false};
   Ref<SpriteRenderer> ingredientAvatar;  // This and the bowl are hidden, and copied for each slot.
   Ref<SpineAnimController> fillingBowlPrefab;
-  float fillingSpacing = 0;       // From one filling down to the next.
-  float noriLayerHeight = 4.95f;  // Of a sheet that is laid in pieces.
+  float fillingSpacing = 0;        // From one filling down to the next.
+  float noriLayerHeight = 4.95f;   // Of a sheet that is laid in pieces.
   std::string noriIngredientName;  // Left out of the rice list.
 
   // The roll.

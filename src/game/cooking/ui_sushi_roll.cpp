@@ -102,7 +102,6 @@ void UISushiRoll::ShowSushiPlate(TextureRef snapshotTex) {
     eComplete->Play();
     Tween::Alpha(aura, 1, kAuraFade);
     HapticController::TriggerHaptic(HapticType::Success);
-    onPlateShown();
   };
   CanvasGate::FadeIn(canvasSushiComplete, kPanelFade, {this, celebrate}, kPanelDelay);
   Ads().ShowMREC();

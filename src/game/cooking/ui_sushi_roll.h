@@ -38,7 +38,6 @@ class UISushiRoll : public Component {
   Ref<Image> aura;
   Ref<RawImage> snapshot;
   Ref<ParticleSystem> eComplete;
-  Action onPlateShown;  // For the scene's fanfare.
 
   // For the game.
   void SetUp(Ref<SushiRollGame> newGame);
