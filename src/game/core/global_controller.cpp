@@ -9,6 +9,9 @@
 #include "game/core/data_controller.h"
 #include "game/services/google_ads_controller.h"
 #include "game/services/max_ads_controller.h"
+#include "sdk/sdk.h"
+#include "sdk/social_sdk.h"
+#include "sdk/store_review_sdk.h"
 
 namespace korva {
 namespace {
@@ -80,11 +83,14 @@ bool GlobalController::ShowAOA(Action onClose) {
 void GlobalController::RateGame() {
   IsRated = true;
   Prefs::SetInt(Constants::Prefs::RateGame, 1);
-  // TODO: the store's review flow.
+  const auto launch = [](const std::optional<ReviewInfo>& info) {
+    if (info) Sdk<StoreReviewSdk>().LaunchReviewFlow(*info);
+  };
+  Sdk<StoreReviewSdk>().RequestReviewInfo({this, launch});
 }
 
 void GlobalController::ShowLeaderboard() {
-  // TODO: the platform's social service.
+  if (Sdk<SocialSdk>().IsSignedIn()) Sdk<SocialSdk>().ShowLeaderboard();
 }
 
 }  // namespace korva
