@@ -98,7 +98,7 @@ void Skeleton::Advance(float seconds) {
   if (seconds * timeScale > 0) track_.Advance(seconds * timeScale);
 }
 
-void Skeleton::Animate() { Advance(Time::Delta()); }
+void Skeleton::Animate() { Advance(isUnscaled ? Time::UnscaledDelta() : Time::Delta()); }
 
 template <class Visitor>
 void Skeleton::VisitPictures(float unitsPerPixel, Visitor visit) {

@@ -40,7 +40,6 @@ int AdStage::NextCampaign() {
 
 void AdStage::Load(AdKind kind, std::function<void(const Fill&)> answer) {
   const Fill fill{NextCampaign(), Settings().LoadError(kind)};
-  if (!fill.error) houseAds->Prefetch(kind, fill.campaign);
   Post([answer, fill] { answer(fill); }, kind == AdKind::app_open ? kAppOpenLoadSeconds : 0);
 }
 

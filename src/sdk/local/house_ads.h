@@ -17,8 +17,6 @@ class HouseAds {
 
   // A campaign is one thing to advertise. Each comes in every kind.
   virtual int CampaignCount() const = 0;
-  // Gets its pictures ready, ahead of showing them.
-  virtual void Prefetch(AdKind kind, int campaign) const = 0;
   // A full-screen view fills its parent and takes every press. The others have a size, and are placed by the caller.
   virtual Ref<AdView> Build(ObjectRef parent, AdKind kind, int campaign) const = 0;
   virtual Ref<AdView> BuildConsentForm(ObjectRef parent) const = 0;
