@@ -22,6 +22,10 @@ class OpenFile {
 
   int descriptor() const { return descriptor_; }
 
+  void Write(std::string_view bytes) const {
+    while (!bytes.empty()) bytes.remove_prefix(Checked(write(descriptor_, bytes.data(), bytes.size())));
+  }
+
   template <class Result>
   Result Checked(Result result) const {
     if (result < 0) Fail(errno);
@@ -57,8 +61,13 @@ std::vector<FileSystem::Path> DiskFiles::List(const Path& folder) {
 }
 
 void DiskFiles::Write(const Path& path, std::string_view bytes) {
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  while (!bytes.empty()) bytes.remove_prefix(file.Checked(write(file.descriptor(), bytes.data(), bytes.size())));
+  OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Write(bytes);
+}
+
+std::size_t DiskFiles::Append(const Path& path, std::string_view bytes) {
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+  file.Write(bytes);
+  return file.Checked(lseek(file.descriptor(), 0, SEEK_END));
 }
 
 void DiskFiles::Sync(const Path& path) {

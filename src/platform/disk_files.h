@@ -11,6 +11,7 @@ class DiskFiles : public FileSystem {
   std::optional<std::string> Read(const Path& file) override;
   std::vector<Path> List(const Path& folder) override;
   void Write(const Path& file, std::string_view bytes) override;
+  std::size_t Append(const Path& file, std::string_view bytes) override;
   void Sync(const Path& fileOrFolder) override;
   void Rename(const Path& from, const Path& to) override { std::filesystem::rename(from, to); }
   void MakeFolder(const Path& folder) override { std::filesystem::create_directories(folder); }

@@ -27,11 +27,7 @@ class FileSystem {
   // What is written, and a folder's new names, survive a power cut only once they are synced.
   virtual void Write(const Path& file, std::string_view bytes) = 0;
   // Makes the file if there is none, and returns its new size.
-  virtual std::size_t Append(const Path& file, std::string_view bytes) {
-    const std::string all = Read(file).value_or("").append(bytes);
-    Write(file, all);
-    return all.size();
-  }
+  virtual std::size_t Append(const Path& file, std::string_view bytes) = 0;
   virtual void Sync(const Path& fileOrFolder) = 0;
   // Replaces `to` in one step.
   virtual void Rename(const Path& from, const Path& to) = 0;
