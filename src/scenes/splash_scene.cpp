@@ -1,6 +1,7 @@
 #include "scenes/splash_scene.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/raw_image.h"
 #include "game/core/asset_controller.h"
@@ -66,6 +67,7 @@ void BuildHoppingMaki(Node bar) {
 void BuildLoadingScreen() {
   const auto camera = Object::Create("Camera")->Add<Camera>();
   camera->backgroundColor = style::kBlush;
+  camera->orthographicSize = Screen::Size().y / kPixelsPerUnit / 2;  // The ads' canvas counts on it.
   const Node screen = kit::RootCanvas(ObjectRef(&World::SceneRoot()), "Splash", camera, 0);
   const auto splash = screen.Add<SplashController>();
   splash->canvasScalers.push_back(screen);

@@ -31,8 +31,8 @@ void SendHearts(Node button) {
     const float side = i / (kHearts - 1.f) * 2 - 1;
     const Node heart = button.Image("Heart", "ui/icon_heart").Scale(size.y / 240).Angle(-25 * side);
     const Vec3 goal(side * size.x * 0.55f, size.y * (2.1f - 0.7f * side * side), 0);
-    Tween::MoveLocal(heart, goal, kHeartSeconds).Eased(Ease::easeOutCubic).Unscaled();
-    Tween::AlphaAll(heart, 0, kHeartSeconds).Eased(Ease::easeInCubic).Unscaled().OnComplete(
+    Tween::MoveLocal(heart, goal, kHeartSeconds).Eased(Ease::easeOutQuad).Unscaled();
+    Tween::AlphaAll(heart, 0, kHeartSeconds).Eased(Ease::easeInQuad).Unscaled().OnComplete(
         heart.Get<Image>(), [heart] { Destroy(heart); });
   }
 }

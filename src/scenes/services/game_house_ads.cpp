@@ -11,6 +11,8 @@ constexpr int kStudioLayer = Layers::kCount - 1;  // Nothing else is on it.
 
 }  // namespace
 
+GameHouseAds::GameHouseAds() : campaigns_(ReadCampaigns(TableEntry("house_ads"))) {}
+
 Ref<AdView> GameHouseAds::Build(ObjectRef parent, AdKind kind, int campaign) const {
   const Campaign& chosen = campaigns_.at(campaign);
   switch (kind) {

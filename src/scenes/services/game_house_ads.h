@@ -8,6 +8,8 @@ namespace korva {
 
 class GameHouseAds : public HouseAds {
  public:
+  GameHouseAds();
+
   int CampaignCount() const override { return static_cast<int>(campaigns_.size()); }
   Ref<AdView> Build(ObjectRef parent, AdKind kind, int campaign) const override;
   Ref<AdView> BuildConsentForm(ObjectRef parent) const override;
@@ -15,7 +17,7 @@ class GameHouseAds : public HouseAds {
   TextureRef NativePicture(int campaign) const override;
 
  private:
-  std::vector<Campaign> campaigns_ = ReadCampaigns(TableEntry("house_ads"));
+  std::vector<Campaign> campaigns_;
 };
 
 }  // namespace korva
