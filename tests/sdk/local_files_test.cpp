@@ -48,7 +48,10 @@ TEST_F(LocalFiles, MalformedSettingsGetOneLineThatNeverShowsTheKey) {
 TEST_F(LocalFiles, AnEventIsOneLineOfJsonWithItsParametersInOrder) {
   EventFile("events.jsonl").Append("bite", {{"z", "two\nlines \xff"}, {"n", 1LL << 40}, {"a", 0.25}, {"", ""}});
   EXPECT_EQ(Storage::Files().Read(Storage::DataFolder() / "events.jsonl"),
-            R"({"name":"bite","params":{"z":"two\nlines )" "\uFFFD" R"(","n":1099511627776,"a":0.25,"":""}})" "\n");
+            R"({"name":"bite","params":{"z":"two\nlines )"
+            "\uFFFD"
+            R"(","n":1099511627776,"a":0.25,"":""}})"
+            "\n");
 }
 
 TEST_F(LocalFiles, AFullEventFileIsRotatedAndOnlyOneOldOneIsKept) {

@@ -1,5 +1,5 @@
-// Gets a test past the ads that the local services put on the screen. Each helper returns once the ad has gone, the game
-// has heard of it, and the next one has loaded.
+// Gets a test past the ads that the local services put on the screen. Each helper returns once the ad has gone, the
+// game has heard of it, and the next one has loaded.
 #pragma once
 
 #include "playtest/playtest.h"

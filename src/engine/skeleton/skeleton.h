@@ -17,7 +17,7 @@ class Skeleton : public Renderer {
   bool initialLoop = true;
 
   float timeScale = 1;
-  bool isUnscaled = false;  // Goes on while game time stands still.
+  bool isUnscaled = false;   // Goes on while game time stands still.
   float defaultMix = 0.15f;  // The mix duration that a new entry starts with.
   bool flipX = false;
 

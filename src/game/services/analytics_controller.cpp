@@ -63,10 +63,8 @@ void AnalyticsController::FetchComplete(TaskOutcome fetchTask) {
       Analytics().FetchAndActivate();
       fetchDone = true;
       return Log::Info("Call fetch done");
-    case FetchInfo::Status::Failure:
-      return LogFetchFailure(info);
-    case FetchInfo::Status::Pending:
-      return Log::Info("Latest Fetch call still pending.");
+    case FetchInfo::Status::Failure: return LogFetchFailure(info);
+    case FetchInfo::Status::Pending: return Log::Info("Latest Fetch call still pending.");
   }
 }
 

@@ -50,7 +50,8 @@ void GoogleAdsController::LoadAOA() {
 
 bool GoogleAdsController::ShowAOAAdIfAvailable(Action onClose) {
   if (Ads().ForTesting || !IsAOAAdAvailable() || isShowingAOAAd || !AOAEnable || isShowingInterstitial) return false;
-  if (const auto mediation = MAXAdsController::Instance(); mediation && mediation->IsShowingFullscreenAds()) return false;
+  if (const auto mediation = MAXAdsController::Instance(); mediation && mediation->IsShowingFullscreenAds())
+    return false;
 
   onAOADismissed = std::move(onClose);
   aoaAd->closed.Add(this, &GoogleAdsController::HandleAdDidDismissFullScreenContent);
@@ -113,7 +114,8 @@ void GoogleAdsController::ShowInterstitialAd() {
 }
 
 void GoogleAdsController::RegisterEventHandlers(FullScreenAd& ad) {
-  ad.paid.Add(this, [](const AdValue& paid) { Log::Info("Interstitial ad paid {0} {1}.", paid.value, paid.currencyCode); });
+  ad.paid.Add(this,
+              [](const AdValue& paid) { Log::Info("Interstitial ad paid {0} {1}.", paid.value, paid.currencyCode); });
   ad.impressionRecorded.Add(this, [] { Log::Info("Interstitial ad recorded an impression."); });
   ad.clicked.Add(this, [] { Log::Info("Interstitial ad was clicked."); });
   ad.opened.Add(this, [] { Log::Info("Interstitial ad full screen content opened."); });

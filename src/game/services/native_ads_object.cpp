@@ -67,12 +67,9 @@ Vec2 NativeAdsObject::FittedSize(Vec2 pictureSize) const {
   const auto ofHeight = [ratio](float height) { return Vec2(height * ratio, height); };
   const Vec2 room = bg->object()->Size(), limit = limitFitSize;
   switch (fitBg) {
-    case Dimension::Width:
-      return limit.y > 0 && ofWidth(room.x).y > limit.y ? ofHeight(limit.y) : ofWidth(room.x);
-    case Dimension::Height:
-      return limit.x > 0 && ofHeight(room.y).x > limit.x ? ofWidth(limit.x) : ofHeight(room.y);
-    case Dimension::Both:
-      return ratio > room.x / room.y ? ofWidth(room.x) : ofHeight(room.y);
+    case Dimension::Width: return limit.y > 0 && ofWidth(room.x).y > limit.y ? ofHeight(limit.y) : ofWidth(room.x);
+    case Dimension::Height: return limit.x > 0 && ofHeight(room.y).x > limit.x ? ofWidth(limit.x) : ofHeight(room.y);
+    case Dimension::Both: return ratio > room.x / room.y ? ofWidth(room.x) : ofHeight(room.y);
   }
   return pictureSize;
 }

@@ -32,8 +32,9 @@ void SendHearts(Node button) {
     const Node heart = button.Image("Heart", "ui/icon_heart").Scale(size.y / 240).Angle(-25 * side);
     const Vec3 goal(side * size.x * 0.55f, size.y * (2.1f - 0.7f * side * side), 0);
     Tween::MoveLocal(heart, goal, kHeartSeconds).Eased(Ease::easeOutQuad).Unscaled();
-    Tween::AlphaAll(heart, 0, kHeartSeconds).Eased(Ease::easeInQuad).Unscaled().OnComplete(
-        heart.Get<Image>(), [heart] { Destroy(heart); });
+    Tween::AlphaAll(heart, 0, kHeartSeconds).Eased(Ease::easeInQuad).Unscaled().OnComplete(heart.Get<Image>(), [heart] {
+      Destroy(heart);
+    });
   }
 }
 

@@ -35,7 +35,7 @@ Stall BuildStall(Node parent, std::string name, const Campaign& campaign) {
   const Node table = screen.Group("Table").Fill(-8, -8, -8, -kTableEdge);
   table->anchorMax.y = 0.5f;
   Tablecloth(table, campaign);
-  stall.streamer = Streamer(screen, campaign, "Cute").At(0, kTableEdge - 40);
+  stall.streamer = Streamer(screen, campaign, "Cute").At(0, kTableEdge);
   Pet(screen, campaign).At(-350, kTableEdge - 170);
   screen.Image("Shadow", "ui/shadow").Size(480, 110).At(kDishPlace.x, kDishPlace.y - 165);
   stall.dish = PoppingIn(Dish(screen, campaign, 400).At(kDishPlace.x, kDishPlace.y), 0.1f);
@@ -93,7 +93,7 @@ Ref<AdView> BuildVideo(Node parent, const Campaign& campaign) {
   commercial->dish = stall.dish;
   commercial->dishSteps = campaign.dishSteps;
   commercial->onTable = kDishPlace;
-  commercial->atMouth = {40, kTableEdge + 150};
+  commercial->atMouth = {40, kTableEdge + 190};
   view->onPlayed.Add(commercial, &Commercial::Seek);
 
   const Node like = LikeButton(stall.foot, view, kMainButtonSize);

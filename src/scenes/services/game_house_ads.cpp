@@ -16,17 +16,12 @@ GameHouseAds::GameHouseAds() : campaigns_(ReadCampaigns(TableEntry("house_ads"))
 Ref<AdView> GameHouseAds::Build(ObjectRef parent, AdKind kind, int campaign) const {
   const Campaign& chosen = campaigns_.at(campaign);
   switch (kind) {
-    case AdKind::banner:
-      return ads::BuildBanner(parent, chosen);
-    case AdKind::collapsible_banner:
-      return ads::BuildCollapsibleBanner(parent, chosen);
+    case AdKind::banner: return ads::BuildBanner(parent, chosen);
+    case AdKind::collapsible_banner: return ads::BuildCollapsibleBanner(parent, chosen);
     case AdKind::mrec:
-    case AdKind::native:
-      return ads::BuildRectangle(parent, chosen);
-    case AdKind::rewarded:
-      return ads::BuildVideo(parent, chosen);
-    default:
-      return ads::BuildPoster(parent, chosen);
+    case AdKind::native: return ads::BuildRectangle(parent, chosen);
+    case AdKind::rewarded: return ads::BuildVideo(parent, chosen);
+    default: return ads::BuildPoster(parent, chosen);
   }
 }
 

@@ -10,6 +10,8 @@ void TableEntry::Require(bool condition, std::string_view fault) const {
   if (!condition) throw std::runtime_error(fmt::format("{}{}{}", where_, where_.ends_with(' ') ? "" : " ", fault));
 }
 
+TableEntry::TableEntry(std::string_view table) : TableEntry(Assets::Table(table), fmt::format("{}.json: ", table)) {}
+
 bool TableEntry::Has(const char* member) const {
   Require(json_->is_object(), "must be an object");
   return json_->contains(member);

@@ -14,7 +14,7 @@ class TableEntry {
   static constexpr int kLargest = 1'000'000;
 
   // The whole of a table, such as "dishes".
-  explicit TableEntry(std::string_view table) : TableEntry(Assets::Table(table), std::string(table) + ".json: ") {}
+  explicit TableEntry(std::string_view table);
   TableEntry(const Json& json, std::string where) : json_(&json), where_(std::move(where)) {}
 
   bool Has(const char* member) const;
