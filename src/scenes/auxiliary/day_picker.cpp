@@ -1,9 +1,40 @@
-// STARTER
-#include "game/shell/game_ui_controller.h"
+// The testers' day picker, under Home's top bar. It is built only while the test switch is on.
+#include "engine/ui/input_field.h"
+#include "game/auxiliary/level_selector_widget.h"
+#include "game/core/global_controller.h"
+#include "game/shell/ui_home.h"
 #include "scenes/game_scene.h"
+#include "scenes/kit/buttons.h"
 
 namespace korva {
+namespace {
 
-void BuildDayPicker([[maybe_unused]] GameScene& scene) {}
+constexpr int kMostDigits = 4;
+
+Ref<InputField> BuildField(Node card) {
+  const Node well = card.Image("Day", "ui/well").Size(190, 112).At(-104, 0).CatchPresses();
+  const auto field = well.Add<InputField>();
+  field->label = well.Label("Number", style::kNumber).Fill(12);
+  field->characterLimit = kMostDigits;
+  return field;
+}
+
+}  // namespace
+
+void BuildDayPicker(GameScene& scene) {
+  const auto global = GlobalController::Instance();
+  if (!global || !global->ForTesting) return;
+
+  const Node buttons = Node(scene.home).Child("Controls").Child("Buttons");
+  const Node card = buttons.Image("DayPicker", "ui/card").Size(690, 176).Pin(Align::kTop, 0, -275).CatchPresses();
+  card.Label("Title", style::kCaption, "Day index").Pin(Align::kTop, -104, -2);
+
+  const auto picker = card.Add<LevelSelectorWidget>();
+  picker->inpLevel = BuildField(card);
+  picker->inpLevel->onEdit.Add(picker, &LevelSelectorWidget::OnLevelInput);
+  kit::RoundButton(card, "Earlier", "blue", "minus").At(-264, 0).OnPress(picker, [picker] { picker->OnLevelAlter(-1); });
+  kit::RoundButton(card, "Later", "blue", "plus").At(56, 0).OnPress(picker, [picker] { picker->OnLevelAlter(1); });
+  kit::Button(card, "Load", "green", "Go", {196, 116}).At(224, 0).OnPress(picker, &LevelSelectorWidget::LoadSelectedLevel);
+}
 
 }  // namespace korva
