@@ -11,6 +11,7 @@
 #include "game/core/splash_controller.h"
 #include "game/core/task_controller.h"
 #include "game/shell/change_sprite.h"
+#include "game/shell/particle_recycler.h"
 #include "game/shell/scrolling_bg.h"
 #include "game/shell/sound_controller.h"
 #include "game/shell/ui_progress.h"
@@ -56,6 +57,13 @@ void BuildBackdrop(Node screen) {
   scroller->moveSpeed = 1 / pattern->sprite->size.x;  // A pixel a frame.
 }
 
+// Stars that fly out from behind the logo, once.
+void BuildOpeningBurst(Node screen) {
+  const Node burst = kit::SparkleBurst(screen, "OpeningBurst", 420).At(0, 220).Scale(1.7f);
+  burst.Get<ParticleSystem>()->playOnAwake = true;
+  burst.Add<ParticleRecycler>()->e = burst;
+}
+
 void BuildHoppingMaki(Node bar) {
   const Node maki = bar.Image("Maki", "splash/maki_0").At(0, 130);
   const auto hop = maki.Add<ChangeSprite>();
@@ -74,6 +82,7 @@ void BuildLoadingScreen() {
 
   BuildBackdrop(screen);
   kit::Rays(screen, "Rays", 1500, kWhite).At(0, 220);
+  BuildOpeningBurst(screen);
   screen.Image("Logo", "splash/logo").At(0, 220).Plays(kit::Bobbing(18, 2.4f));
   kit::Twinkles(screen, "Twinkles", {940, 900}).At(0, 220).Get<ParticleSystem>()->playOnAwake = true;
 

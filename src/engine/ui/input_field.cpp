@@ -30,6 +30,7 @@ bool InputField::IsFocused() const { return Input::Focus() == this; }
 
 void InputField::Focus() {
   Input::SetFocus(this);
+  isReplacing_ = typesOver;
   blinkStart_ = Time::UnscaledNow();
   Refresh();
 }
@@ -43,7 +44,7 @@ void InputField::Update() {
   Refresh();
 }
 
-void InputField::OnText(std::string_view typed) { Edit(text_ + std::string(typed)); }
+void InputField::OnText(std::string_view typed) { Edit((isReplacing_ ? "" : text_) + std::string(typed)); }
 
 void InputField::OnKey(Key key) {
   std::string text = text_;  // A listener may well empty the field.
@@ -56,6 +57,7 @@ void InputField::OnKey(Key key) {
 }
 
 void InputField::Edit(std::string_view text) {
+  isReplacing_ = false;
   SetText(text);
   onEdit(text_);
 }

@@ -13,6 +13,7 @@ class InputField : public Component, public PointerHandler, public TextReceiver 
   Ref<Text> label;        // Shows what was typed, literally, and the caret.
   ObjectRef placeholder;  // Optional. Active while the field is empty and not focused.
   int characterLimit = 60;
+  bool typesOver = false;  // What is typed first after a press replaces the text.
   Event<std::string> onSubmit;
   Event<std::string> onEdit;  // After each change that the player makes.
 
@@ -36,6 +37,7 @@ class InputField : public Component, public PointerHandler, public TextReceiver 
   void Refresh();
 
   std::string text_;
+  bool isReplacing_ = false;
   double blinkStart_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
 #include "game/core/stage_controller.h"
+#include "game/core/task_controller.h"
 #include "game/shell/ui_button.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/panels.h"
@@ -104,23 +105,35 @@ TEST(DayPicker, ReloadsTheGameOnTheSteppedOrTypedDay) {
   ReachHome(game);
   const auto expectToLoad = [&](int dayIndex) {
     const ObjectRef picker = game.Find("DayPicker");
-    game.Tap("DayPicker/Load");
+    const int stored = StoredDay();
+    game.Tap("DayPicker/Controls/Load");
+    EXPECT_EQ(StoredDay(), stored) << "the picker itself does not save";
     game.WaitUntil([&] { return !picker; });
-    game.WaitFor("DayPicker/Load");
-    EXPECT_EQ(game.TextOf("DayPicker/Day"), std::to_string(dayIndex));
+    game.WaitFor("DayPicker/Controls/Load");
+    EXPECT_EQ(game.TextOf("DayPicker/Controls/Day"), std::to_string(dayIndex));
     EXPECT_TRUE(game.Shows("Day " + std::to_string(dayIndex + 1)));
   };
 
   for (const char* step : {"Earlier", "Earlier", "Earlier", "Later", "Later"}) game.Tap(step);
   expectToLoad(3);
-  EXPECT_EQ(StoredDay(), 2);
 
-  for (const auto& [typed, dayIndex] : {std::pair{"7", 7}, {"7up", 1}, {"-4", 1}}) {
-    game.Tap("DayPicker/Day");
-    Input::QueueKey(Key::Backspace);
-    Input::QueueText(typed);  // And no Enter.
+  for (const auto& [typed, dayIndex] : {std::pair{"12", 12}, {"7up", 1}, {"-4", 1}}) {
+    game.Tap("DayPicker/Controls/Day");
+    for (const char letter : std::string_view(typed)) Input::QueueText({letter});  // And no Enter.
     expectToLoad(dayIndex);
   }
+}
+
+TEST(DayPicker, ADayWithFewerLivesThanAreAlreadyDoneCanStillBeFinished) {
+  Playtest game(Saved({.day = 9, .live = 2, .forTesting = true}));
+  ReachHome(game);
+  for (int i = 0; i < 8; ++i) game.Tap("Earlier");
+  game.Tap("DayPicker/Controls/Load");
+  game.Wait(2);
+  ASSERT_LE(TaskController::Instance()->DayQuota(), 2);
+  EXPECT_FALSE(TaskController::Instance()->CurrentLiveStreamTask().OrderText.empty());
+  StageController::Instance()->CompleteLive(true);
+  EXPECT_EQ(StoredDay(), 2);
 }
 
 }  // namespace
