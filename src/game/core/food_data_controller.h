@@ -19,6 +19,7 @@ class FoodDataController : public Singleton<FoodDataController> {
   std::map<int, IngredientData> Ingredients;  // By ID; rebuilt by SetUp.
   std::vector<FoodData> Foods, MiniMartFoods, PetFoods;
   std::vector<FoodData> ListFoodsInMiniMart;
+  std::string unlistedRiceName = "Seaweed";  // The sushi game never offers it, so no mission may ask for it.
 
   // For edit mode: ticking a switch renumbers and renames the tables.
   bool updateIngredients = false, updateFoods = false;

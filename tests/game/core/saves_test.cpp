@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "game/core/asset_controller.h"
+#include "game/core/data_controller.h"
+#include "game/core/global_controller.h"
+#include "support/expect_error.h"
+#include "support/saved_game.h"
+
+namespace korva {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kDataKey = RecordKey(".gamedata");
+
+// The splash, which has loaded this text as the main record.
+PlaytestOptions WithRecord(std::string text) {
+  return {.forTesting = true, .prepare = [text] {
+            Prefs::SetInt(Constants::Prefs::WipePending, 0);
+            Prefs::SetInt(Constants::Prefs::IsSoundOn, 2);
+            Prefs::SetString(kDataKey, text);
+          }};
+}
+
+const std::vector<int>& Owned(int category) { return AssetController::Instance()->ListUnlockedDecorItems.at(category); }
+
+TEST(Saves, AFreshInstallIsWipedOnceAndWritesNoRecordBeforeItsFirstSave) {
+  Playtest game({.prepare = [] { Prefs::SetInt("Old", 1); }});
+  EXPECT_FALSE(Prefs::HasKey("Old") || Prefs::HasKey(kDataKey));
+  SaveGame();
+  EXPECT_EQ(Prefs::GetString(kDataKey),
+            R"({"PlayerName":"Pimo","ChestKey":0,"Coin":0,"BestScore":0,"LevelCycleCount":0,"DayIndex":0,"LiveTaskIndex":0,)"
+            R"("Levels":[1],"DecorItemInUseIDs":[0,0,0,0,-1],"IngredientIDs":[],"DecorItemIDs":["0","0","0","0","-1"]})");
+
+  Prefs::SetInt("New", 1);
+  game.Relaunch();
+  EXPECT_TRUE(Prefs::HasKey("New"));
+  EXPECT_EQ(Prefs::GetInt(Constants::Prefs::AppOpenCount), 2);
+}
+
+TEST(Saves, AnOlderRecordIsFilledIn) {
+  Playtest game(WithRecord(R"({"DayIndex":5,"DecorItemIDs":["0,3,7,3","0","0"],"DecorItemInUseIDs":[3,0,0]})"));
+  EXPECT_THAT(SavedGame().Levels, ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(SavedGame().DecorItemIDs, ElementsAre("0,3,7,3", "0", "0", "0", "-1"));
+  EXPECT_THAT(SavedGame().DecorItemInUseIDs, ElementsAre(3, 0, 0, 0, -1));
+  EXPECT_THAT(Owned(0), ElementsAre(0, 3, 7, 3));
+  EXPECT_FALSE(GlobalController::IsSoundOn) << "only 1 is on";
+}
+
+TEST(Saves, AnUnreadableRecordIsKeptAsideAndReplaced) {
+  for (const char* text : {R"({"Coin":5)", "[1]", R"({"Coin":"many"})", R"({"Coin":1.5})", R"({"Coin":99999999999})", R"({"Levels":[true]})"}) {
+    Playtest game(WithRecord(text));
+    ExpectError("is damaged");
+    ReachHome(game);
+    EXPECT_EQ(SavedGame().Coin, 0);
+    EXPECT_EQ(Prefs::GetString(kDataKey + ".damaged"), text);
+    EXPECT_EQ(Prefs::GetInt(Constants::Prefs::IsSoundOn), 2);
+  }
+}
+
+TEST(Saves, WildValuesAreRepairedAndTheRestIsKept) {
+  Playtest game(WithRecord(R"({"Coin":700,"DayIndex":2147483647,"LiveTaskIndex":-4,"DecorItemInUseIDs":[2,99,-1,0,7,0],)"
+                           R"("DecorItemIDs":["0,x,2,,99","","0,-1","0","-1,1","0"]})"));
+  for (const char* fault : {"DayIndex", "LiveTaskIndex", "which is no item", "surplus", "item in use"}) ExpectError(fault);
+  ReachHome(game);
+  EXPECT_EQ(SavedGame().Coin, 700);
+  EXPECT_EQ(SavedGame().DayIndex, 0);
+  EXPECT_THAT(SavedGame().DecorItemIDs, ElementsAre("0,2", "0", "0", "0", "-1,1"));
+  EXPECT_THAT(SavedGame().DecorItemInUseIDs, ElementsAre(2, 0, 0, 0, -1));
+}
+
+TEST(Saves, AClaimedItemIsOwnedAfterARestart) {
+  Playtest game;
+  for (int i = 0; i < 2; ++i) AssetController::Instance()->ClaimDecorItemID(1, 3);
+  SaveGame();
+  game.Relaunch();
+  EXPECT_THAT(Owned(1), ElementsAre(0, 3, 3));
+  EXPECT_THAT(AssetController::Instance()->UnownedItems(1), ElementsAre(1, 2, 4, 5, 6, 7));
+}
+
+TEST(Splash, FillsItsBarOverSixSecondsWhileTheDotsCycle) {
+  Playtest game;
+  Ads().ForTesting = true;  // Once the splash has started, this only keeps the app-open ad away.
+  game.Wait(2.1f);
+  EXPECT_EQ(game.TextOf("Loading"), "Loading...");
+  game.Wait(0.5f);
+  EXPECT_EQ(game.TextOf("Loading"), "Loading");
+  game.Wait(3.3f);
+  EXPECT_EQ(Scenes::ActiveName(), "Splash");
+  game.Wait(0.2f);
+  EXPECT_EQ(Scenes::ActiveName(), "Game");
+}
+
+TEST(Splash, AGameSceneOpenedWithoutItGoesBackToIt) {
+  Playtest game({.forTesting = true});
+  World::Clear();
+  GlobalController::StartSceneName = "Game";
+  Scenes::Load("Game");
+  game.Step(2);
+  EXPECT_EQ(Scenes::ActiveName(), "Splash");
+  ReachHome(game);
+  EXPECT_TRUE(game.CanTap("Home/Controls/Buttons/GoLive"));
+}
+
+}  // namespace
+}  // namespace korva
