@@ -29,7 +29,8 @@ TEST(Tables, AFaultIsReportedWithItsFileAndEntry) {
       {"dishes", dishes, "/27", Json::object(), "has 28 entries, but takes only 27"},
       {"ingredients", ReadIngredients, "/3/Ingredients", Json::array(), "[3] has too few free starters"},
       {"ingredients", ReadIngredients, "/2/Ingredients/1/AnimSkin", "x", "[2].Ingredients[1] needs an AnimSkin"},
-      {"missions", ReadMissions, "/1/Ingredient", "King Crab", "[1] requires an ingredient that its layer does not offer"},
+      {"missions", ReadMissions, "/1/Ingredient", "King Crab",
+       "[1] requires an ingredient that its layer does not offer"},
       {"days", ReadDays, "/3", Json::array(), "[3] has 0 entries, but needs 1"},
       {"decor", ReadDecor, "/1/DecoID", 3, "[1].DecoID must be a whole number from 1 to 1"},
   };

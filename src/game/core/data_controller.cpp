@@ -107,6 +107,8 @@ void DataController::LoadDecor() {
     Log::Error("The save has surplus decor categories; skipping them");
   while (ownedTexts.size() < categories) ownedTexts.push_back(std::to_string(FirstItemOf(ownedTexts.size())));
   while (inUse.size() < categories) inUse.push_back(FirstItemOf(inUse.size()));
+  ownedTexts.resize(categories);
+  inUse.resize(categories);
 
   for (std::size_t c = 0; c < categories; ++c) {
     const int first = FirstItemOf(c), count = assets.ListDecorData[c]->ListDecorItems.size();

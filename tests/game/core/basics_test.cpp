@@ -17,8 +17,9 @@ namespace {
 using Basics = AppTest;
 
 TEST_F(Basics, CountersAreShortened) {
-  const std::pair<int, const char*> cases[] = {{999, "999"},     {1000, "1k"},       {1250, "1.3k"},      {999'999, "1000k"},
-                                               {1'000'000, "1m"}, {-2500, "-2.5k"}, {2'000'000'000, "2b"}, {INT_MIN, "-2.1b"}};
+  const std::pair<int, const char*> cases[] = {{999, "999"},          {1000, "1k"},      {1250, "1.3k"},
+                                               {999'999, "1000k"},    {1'000'000, "1m"}, {-2500, "-2.5k"},
+                                               {2'000'000'000, "2b"}, {INT_MIN, "-2.1b"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(Extensions::ToString(number), text);
 }
 
@@ -58,7 +59,9 @@ TEST_F(Basics, ASecondSingletonGoesAndTheKeepAliveObjectStays) {
 
 TEST_F(Basics, PoolsAreSpawnedUnderTheirParents) {
   const ObjectRef parent = Object::Create("Parent");
-  World::Build([&] { Make<ObjectPoolManager>()->lstPool = {{3, [](ObjectRef at) { return Object::Create("Coin", at); }, parent}}; });
+  World::Build([&] {
+    Make<ObjectPoolManager>()->lstPool = {{3, [](ObjectRef at) { return Object::Create("Coin", at); }, parent}};
+  });
   ASSERT_EQ(parent->ChildCount(), 3);
   EXPECT_TRUE(parent->Child(2)->IsActiveInHierarchy());
 }

@@ -54,7 +54,8 @@ TEST(Missions, AreMatchedByTheirKind) {
 TEST(Missions, AListThatDoesNotFitIsDealtAnew) {
   const std::vector<int> lists[] = {{}, {0}, {0, 1, 2, 99}, {0, 1, -1, 2}, {0, 1, 2, 3, 4}};
   for (const auto& ids : lists) {
-    Playtest game(Saved({.day = 1, .missions = ids, .missionsDone = std::vector<bool>(ids.size(), true), .forTesting = true}));
+    Playtest game(
+        Saved({.day = 1, .missions = ids, .missionsDone = std::vector<bool>(ids.size(), true), .forTesting = true}));
     ReachHome(game);
     EXPECT_EQ(std::set(Saves().IDs.begin(), Saves().IDs.end()).size(), 4u);
     EXPECT_THAT(Saves().TaskDone, ElementsAre(false, false, false, false));
@@ -62,7 +63,8 @@ TEST(Missions, AListThatDoesNotFitIsDealtAnew) {
 }
 
 TEST(Missions, AFinishedListPaysOnceAcrossRestarts) {
-  Playtest game(Saved({.day = 1, .missions = {kMartFood, kOtherMartFood, kOrderGame, kChangeOutfit}, .forTesting = true}));
+  Playtest game(
+      Saved({.day = 1, .missions = {kMartFood, kOtherMartFood, kOrderGame, kChangeOutfit}, .forTesting = true}));
   ReachHome(game);
   Tasks().CurrentTasks[0].RequiredFood = Tasks().CurrentTasks[1].RequiredFood = 7;
   Tasks().CheckTaskCompletion(TaskType::MinimartShopping, 7, -1);
@@ -118,7 +120,8 @@ TEST(Days, EndAtOrPastTheirQuota) {
   struct Case {
     int day, live, nextDay, nextLive;
   };
-  for (const Case c : {Case{1, 0, 1, 1}, {1, 1, 2, 0}, {1, 7, 2, 0}, {11, 8, 11, 9}, {11, 9, 12, 0}, {400, 9, 401, 0}}) {
+  for (const Case c :
+       {Case{1, 0, 1, 1}, {1, 1, 2, 0}, {1, 7, 2, 0}, {11, 8, 11, 9}, {11, 9, 12, 0}, {400, 9, 401, 0}}) {
     Playtest game(Saved({.day = c.day, .live = c.live, .forTesting = true}));
     ReachHome(game);
     const LivestreamTask request = Tasks().CurrentLiveStreamTask();

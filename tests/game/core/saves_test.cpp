@@ -28,9 +28,10 @@ TEST(Saves, AFreshInstallIsWipedOnceAndWritesNoRecordBeforeItsFirstSave) {
   Playtest game({.prepare = [] { Prefs::SetInt("Old", 1); }});
   EXPECT_FALSE(Prefs::HasKey("Old") || Prefs::HasKey(kDataKey));
   SaveGame();
-  EXPECT_EQ(Prefs::GetString(kDataKey),
-            R"({"PlayerName":"Pimo","ChestKey":0,"Coin":0,"BestScore":0,"LevelCycleCount":0,"DayIndex":0,"LiveTaskIndex":0,)"
-            R"("Levels":[1],"DecorItemInUseIDs":[0,0,0,0,-1],"IngredientIDs":[],"DecorItemIDs":["0","0","0","0","-1"]})");
+  EXPECT_EQ(
+      Prefs::GetString(kDataKey),
+      R"({"PlayerName":"Pimo","ChestKey":0,"Coin":0,"BestScore":0,"LevelCycleCount":0,"DayIndex":0,"LiveTaskIndex":0,)"
+      R"("Levels":[1],"DecorItemInUseIDs":[0,0,0,0,-1],"IngredientIDs":[],"DecorItemIDs":["0","0","0","0","-1"]})");
 
   Prefs::SetInt("New", 1);
   game.Relaunch();
@@ -48,7 +49,8 @@ TEST(Saves, AnOlderRecordIsFilledIn) {
 }
 
 TEST(Saves, AnUnreadableRecordIsKeptAsideAndReplaced) {
-  for (const char* text : {R"({"Coin":5)", "[1]", R"({"Coin":"many"})", R"({"Coin":1.5})", R"({"Coin":99999999999})", R"({"Levels":[true]})"}) {
+  for (const char* text : {R"({"Coin":5)", "[1]", R"({"Coin":"many"})", R"({"Coin":1.5})", R"({"Coin":99999999999})",
+                           R"({"Levels":[true]})"}) {
     Playtest game(WithRecord(text));
     ExpectError("is damaged");
     ReachHome(game);
@@ -59,9 +61,11 @@ TEST(Saves, AnUnreadableRecordIsKeptAsideAndReplaced) {
 }
 
 TEST(Saves, WildValuesAreRepairedAndTheRestIsKept) {
-  Playtest game(WithRecord(R"({"Coin":700,"DayIndex":2147483647,"LiveTaskIndex":-4,"DecorItemInUseIDs":[2,99,-1,0,7,0],)"
-                           R"("DecorItemIDs":["0,x,2,,99","","0,-1","0","-1,1","0"]})"));
-  for (const char* fault : {"DayIndex", "LiveTaskIndex", "which is no item", "surplus", "item in use"}) ExpectError(fault);
+  Playtest game(
+      WithRecord(R"({"Coin":700,"DayIndex":2147483647,"LiveTaskIndex":-4,"DecorItemInUseIDs":[2,99,-1,0,7,0],)"
+                 R"("DecorItemIDs":["0,x,2,,99","","0,-1","0","-1,1","0"]})"));
+  for (const char* fault : {"DayIndex", "LiveTaskIndex", "which is no item", "surplus", "item in use"})
+    ExpectError(fault);
   ReachHome(game);
   EXPECT_EQ(SavedGame().Coin, 700);
   EXPECT_EQ(SavedGame().DayIndex, 0);

@@ -17,7 +17,8 @@ namespace {
 // A button and a clock, in a window of one pixel to a screen pixel.
 PlaytestOptions SmallScene() {
   return {.size = {1080, 1920}, .scene = [] {
-            const Node canvas = kit::RootCanvas(ObjectRef(&World::SceneRoot()), "UI", Object::Create("Camera")->Add<Camera>(), 0);
+            const Node canvas =
+                kit::RootCanvas(ObjectRef(&World::SceneRoot()), "UI", Object::Create("Camera")->Add<Camera>(), 0);
             kit::Button(canvas, "Button", "green", "", {1060, 200});
             kit::Clock(canvas, "Clock").At(0, 400);
           }};

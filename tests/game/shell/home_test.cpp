@@ -29,7 +29,8 @@ class Home : public testing::Test {
 
 TEST_F(Home, TheFirstDayShowsOnlyTheLiveButtonAndPointsAtIt) {
   Open({});
-  EXPECT_FALSE(game->IsVisible("Menu/Mart") || game->IsVisible("SpinPlace/Spin") || game->IsVisible("ScreenHand/Hand/Finger"));
+  EXPECT_FALSE(game->IsVisible("Menu/Mart") || game->IsVisible("SpinPlace/Spin") ||
+               game->IsVisible("ScreenHand/Hand/Finger"));
   game->Wait(1);
   EXPECT_TRUE(game->IsVisible("ScreenHand/Hand/Finger"));
 
@@ -155,7 +156,8 @@ TEST_F(Home, TheCamerasKeepTheDesignInView) {
     Open({.day = 1, .size = {width, 960}});
     EXPECT_NEAR(CameraController::Instance()->UICamera->orthographicSize, halfHeight, 0.01f);
     EXPECT_EQ(CameraController::Instance()->GameCamera->fieldOfView, fieldOfView);
-    for (const char* control : {"Menu/Mart", "Menu/Decor", "Settings", "SpinPlace/Spin"}) EXPECT_TRUE(game->CanTap(control));
+    for (const char* control : {"Menu/Mart", "Menu/Decor", "Settings", "SpinPlace/Spin"})
+      EXPECT_TRUE(game->CanTap(control));
   }
 }
 
