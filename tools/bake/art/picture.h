@@ -19,6 +19,7 @@ struct Picture {
   float pivotX = 0, pivotY = 0;  // Like the bites: in pixels from the top left corner.
   std::array<float, 4> slice{};  // Left, top, right, bottom.
   bool tiled = false;
+  int detail = 1;  // Stored pixels to one of its own, for a picture that is also shown enlarged.
 
   // A complete document. Its groups "layer0", "layer1"... are drawn in turn, each bitten on its own; then `bites`
   // are taken out of the whole.

@@ -151,6 +151,7 @@ Picture BuildPicture(pugi::xml_node symbol, const SvgFile& file, const SvgFiles&
   }
   std::ranges::copy(slice, picture.slice.begin());
   picture.tiled = !symbol.attribute("data-tile").empty();
+  picture.detail = symbol.attribute("data-enlarged") ? 2 : 1;
   picture.bites = ReadBites(symbol, left, top);
 
   // The ink stands on a group and not on the root, so that masks and patterns do not inherit it.

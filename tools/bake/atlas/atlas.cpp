@@ -25,8 +25,8 @@ struct Cutout {
 };
 
 Cutout Cut(const Picture& picture) {
-  Cutout cutout{Rasterize(picture, picture.width + picture.width % 2, picture.height + picture.height % 2)};
-  const Vec2i size(cutout.whole.width, cutout.whole.height);
+  const Vec2i size = (Vec2i(picture.width, picture.height) * picture.detail + 1) / 2 * 2;
+  Cutout cutout{Rasterize(picture, size.x, size.y)};
   cutout.high = size;
   if (picture.tiled || std::ranges::max(picture.slice) > 0) return cutout;
   Vec2i first = size, last(0);
