@@ -152,6 +152,7 @@ void SushiRollGame::ClearForToppings() {
 void SushiRollGame::Finish() {
   ui->HideIngredientList({});
   toppingHolder->object()->SetActive(true);
+  PlaySound(sfxFinish);
   for (const auto& slice : listSushiSlices) slice->ShowToppings();
   StartCoroutine(CoCompleteSushiPlate());
 }

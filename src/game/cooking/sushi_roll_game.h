@@ -52,7 +52,7 @@ class SushiRollGame : public Component {
 
   Ref<Canvas> canvasBackground;
   Ref<CanvasScaler> canvasBackgroundScaler;
-  ClipRef sfxFilling, sfxTopping, sfxRoll, sfxCut;
+  ClipRef sfxSheet, sfxFilling, sfxTopping, sfxRoll, sfxCut, sfxFinish;
 
   void SetUp(Ref<UISushiRoll> screen);
   // Ignored outside a layering step, and for an ingredient of another layer.

@@ -65,6 +65,7 @@ void SushiRollGame::RaiseSpriteSlot() {
 void SushiRollGame::LaySheet(const IngredientData& sheet) {
   const bool isNori = sheet.Layer == SushiLayer::Nori;
   isNori ? rolledSushi->SetAvatar(sheet.BodySprite, sheet.FaceSprite) : rolledSushi->SetRice(sheet.FaceSprite);
+  PlaySound(sfxSheet);
 
   RaiseSpriteSlot();
   const Ref<SpriteRenderer> slot = lastIngredient;
