@@ -7,8 +7,7 @@
 #include "platform/sdl_subsystem.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// Keeps the graphics driver loaded. Once unloaded, all that its statics held would be reported as leaked, from no
-// module that a suppression could name.
+// Keeps the graphics driver loaded. Once unloaded, all that its statics held would be reported as leaked.
 extern "C" int dlclose(void*) { return 0; }
 #endif
 
