@@ -123,9 +123,13 @@ void TaskController::SetTaskDone(int index) {
   Hub().ShowMissionCompleteNotice(task.Title(), task.Type, item);
 }
 
+int TaskController::ListReward() const {
+  return std::accumulate(CurrentTasks.begin(), CurrentTasks.end(), 0,
+                         [](int sum, const TaskData& task) { return sum + task.RewardCoin; });
+}
+
 void TaskController::ClaimMissionReward(ObjectRef rewardTransform, Action callback) {
-  const int reward = std::accumulate(CurrentTasks.begin(), CurrentTasks.end(), 0,
-                                     [](int sum, const TaskData& task) { return sum + task.RewardCoin; });
+  const int reward = ListReward();
   SavedGame().AddCoin(reward);
   SetRewardPending(false);
   TaskDone.clear();

@@ -35,6 +35,10 @@ class TaskController : public Singleton<TaskController> {
   void CheckTaskCompletion(TaskType taskType, int itemID, int layerID);
   void SetTaskDone(int index);
   void ClaimMissionReward(ObjectRef rewardTransform, Action callback);
+  // What the current list pays when all of it is done.
+  int ListReward() const;
+  // The first day's single mission is done, and not yet claimed.
+  bool IsFirstRewardWaiting() const { return IsAllTasksDone && CurrentTasks.size() <= 1; }
   // Of type None when all are done.
   TaskData CurrentTask() const;
   // The first mission of a kind that is not done; of type None when there is no such mission.

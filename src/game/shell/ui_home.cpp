@@ -31,11 +31,6 @@ constexpr float kBubbleDelay = 1, kHintDelay = 1, kMartDialogDelay = 1;
 constexpr float kLockedAlpha = 0.5f;
 constexpr float kMenuFadeTime = 0.3f, kMenuPopTime = 0.5f, kMenuStagger = 0.1f, kUnlockPopTime = 0.3f;
 
-bool IsFirstRewardWaiting() {
-  const TaskController& tasks = *TaskController::Instance();
-  return tasks.IsAllTasksDone && tasks.CurrentTasks.size() <= 1;
-}
-
 }  // namespace
 
 void UIHome::OnValidate() { dayUnlockMenuButtons.resize(Utility::GetEnumLength<StageScreen>()); }
@@ -60,7 +55,7 @@ void UIHome::Show() {
   RefreshDecors();
 
   const int day = SavedGame().DayIndex;
-  const bool mustClaimFirst = day == 1 && IsFirstRewardWaiting();
+  const bool mustClaimFirst = day == 1 && TaskController::Instance()->IsFirstRewardWaiting();
   if (day == 0) Invoke(&UIHome::ShowFirstTut, kHintDelay);
   if (day > 0 && !mustClaimFirst) CanvasGate::Set(menu, true);
   CanvasGate::Set(btnLive, !mustClaimFirst);
@@ -76,7 +71,7 @@ void UIHome::Hide() {
 }
 
 void UIHome::Refresh() {
-  if (SavedGame().DayIndex == 0 || IsFirstRewardWaiting() || menu->alpha != 0) return;
+  if (SavedGame().DayIndex == 0 || TaskController::Instance()->IsFirstRewardWaiting() || menu->alpha != 0) return;
   Tween::Alpha(menu, 1, kMenuFadeTime);
   for (int i = 0; i < menu->object()->ChildCount(); ++i) {
     GrowFrom(menu->object()->Child(i), 0, kMenuPopTime, Ease::easeOutBack).Delay(kMenuStagger * i);

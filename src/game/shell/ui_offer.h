@@ -1,7 +1,6 @@
-// STARTER
+// The coin offer, which opens when a bundle costs more coins than the player has.
 #pragma once
 
-#include "game/core/singleton.h"
 #include "game/shell/pop_up.h"
 
 namespace korva {
@@ -10,8 +9,12 @@ class ConsumableShopBundle;
 
 class UIOffer : public PopUp {
  public:
-  Callback<Ref<ConsumableShopBundle>> onGetAction;
-  void Show() override {}
+  std::vector<Ref<ConsumableShopBundle>> consumableBundles;
+  Callback<Ref<ConsumableShopBundle>> onGetAction;  // Runs once, after a grant.
+
+  void Show() override;
+  void SetUp();
+  void OnGet(Ref<ConsumableShopBundle> item);
 };
 
 }  // namespace korva
