@@ -19,6 +19,7 @@ struct ShopItemData {
   int ID = 0;  // Its position in its category.
   ItemType Type = ItemType::Skin;
   SpriteRef AvatarSprite;
+  SpriteRef Thumbnail;  // For lists and prizes. It is the avatar too, unless that is a tile of the room.
   UnlockConditions UnlockBy = UnlockConditions::Coin;
   int ValueInCoin = 0;  // The price of one unlock unit.
   int LevelLimit = 0;

@@ -11,10 +11,12 @@ ShopItemData ReadItem(const TableEntry& entry, ItemType type, int id) {
   const bool isPicture = type != ItemType::Skin && type != ItemType::Pet;
   entry.Require(type != ItemType::Skin || Assets::Rig("character")->FindSkin("outfit_" + std::to_string(id)) >= 0,
                 "has no skin in the character's rig");
+  const SpriteRef avatar = isPicture ? entry.Member("AvatarSprite").Sprite() : nullptr;
   return {
       .ID = id,
       .Type = type,
-      .AvatarSprite = isPicture ? entry.Member("AvatarSprite").Sprite() : nullptr,
+      .AvatarSprite = avatar,
+      .Thumbnail = entry.Has("Thumbnail") ? entry.Sprite("Thumbnail") : avatar,
       .UnlockBy = entry.Enum<UnlockConditions>("UnlockBy"),
       .ValueInCoin = entry.Int("ValueInCoin"),
       .LevelLimit = entry.Int("LevelLimit"),
