@@ -79,7 +79,9 @@ void BuildCountdown(Node playing, AdView& view) {
 
 Ref<AdView> BuildPoster(Node parent, const Campaign& campaign) {
   const Stall stall = BuildStall(parent, "PosterAd", campaign);
-  Pulsing(LikeButton(stall.foot, stall.view, kMainButtonSize));
+  LikeButton(stall.foot, stall.view, {320, 130}).At(-320, 0);
+  const Node onward = kit::Button(stall.foot, "AdContinue", "pink", "Continue", kMainButtonSize).At(190, 0);
+  Pulsing(onward).OnPress(stall.view, &AdView::Close);
   CornerButton(stall.screen, stall.view, "AdClose", "red", "close");
   return stall.view;
 }
@@ -96,7 +98,7 @@ Ref<AdView> BuildVideo(Node parent, const Campaign& campaign) {
   commercial->atMouth = {40, kTableEdge + 190};
   view->onPlayed.Add(commercial, &Commercial::Seek);
 
-  const Node like = LikeButton(stall.foot, view, kMainButtonSize);
+  const Node like = LikeButton(stall.foot, view, {360, 140});
   view->whilePlaying = stall.screen.Group("Playing").Fill();
   BuildCountdown(view->whilePlaying, *view);
   CornerButton(view->whilePlaying, view, "AdClose", "red", "close");
@@ -122,8 +124,7 @@ Ref<AdView> BuildConsentForm(Node parent) {
   card.Image("Mascot", "ads/cookie").At(0, 300);
   card.Label("Question", style::kNumber, "May we show you ads?").At(0, 100);
   card.Label("Details", style::kBody.WithSize(40),
-             "They show the game's own dishes and outfits, and videos earn you rewards. Nothing about you leaves this "
-             "device. Your choice counts from the next launch.")
+             "Videos earn you rewards, and nothing about you leaves this device. Your choice counts from the next launch.")
       .Wrap(740, 230)
       .At(0, -70);
   kit::Button(card, "AdAccept", "green", "Yes, please", {560, 140}).At(0, -280).OnPress(view, &AdView::Accept);

@@ -8,16 +8,16 @@ namespace korva::ads {
 namespace {
 
 void DrawRectangle(Node card, Ref<AdView> view, const Campaign& campaign) {
-  constexpr float kFrameWidth = 17, kTableHeight = 190;
+  constexpr float kFrameWidth = 17, kTableHeight = 172;
   const Node picture = card.Group("Picture").Fill(kFrameWidth);
   picture.Add<RectMask>();
   Wall(picture, campaign);
   Rays(picture, 900).At(-150, 0);
+  Streamer(picture, campaign, "Cute").Scale(0.4f).At(-180, -140);
   Tablecloth(picture.Group("Table").Pivot(Align::kBottom).Pin(Align::kBottom, 0, 0).FillWidth(kTableHeight), campaign,
              0.6f);
-  Streamer(picture, campaign, "Cute").Scale(0.4f).At(-190, -135);
-  Dish(picture, campaign, 290).At(170, -10);
-  picture.Label("Headline", style::kTitle, campaign.headline).Size(560, 0).At(40, 236);
+  Dish(picture, campaign, 310).At(170, -8);
+  picture.Label("Headline", style::kTitle, campaign.headline).Size(560, 0).At(44, 246);
 
   const Node blurb = picture.Image("Blurb", "ads/banner").Size(430, 116).At(-126, -224);
   blurb.Label("Line", style::kSmall.WithSize(33), campaign.line).Wrap(400, 100);
