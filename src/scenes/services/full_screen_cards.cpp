@@ -123,8 +123,9 @@ Ref<AdView> BuildConsentForm(Node parent) {
   const Node card = kit::Card(screen, {900, 1120}, "Your privacy");
   card.Image("Mascot", "ads/cookie").At(0, 300);
   card.Label("Question", style::kNumber, "May we show you ads?").At(0, 100);
-  card.Label("Details", style::kBody.WithSize(40),
-             "Videos earn you rewards, and nothing about you leaves this device. Your choice applies at the next start.")
+  card.Label(
+          "Details", style::kBody.WithSize(40),
+          "Videos earn you rewards, and nothing about you leaves this device. Your choice applies at the next start.")
       .Wrap(740, 230)
       .At(0, -70);
   kit::Button(card, "AdAccept", "green", "Yes, please", {560, 140}).At(0, -280).OnPress(view, &AdView::Accept);
