@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "game/core/food_data.h"
 #include "game/core/ranged.h"
@@ -32,6 +33,7 @@ class UIMukbang : public Component {
   ObjectRef servingTable;
   std::vector<Vec2> plateFoods;
   std::map<int, std::vector<Vec2>> foodPlaces;  // By the number of foods.
+  ClipRef sfxServe;
 
   // The completion panel. It shows the photo of the plate, or without one the character.
   Ref<CanvasGroup> canvasComplete;

@@ -83,6 +83,7 @@ void BuildEatingShow(GameScene& scene) {
   show->txtLiveLocation = overlay.title;
   BuildTableware(*show, screen);
   show->foodItemPrefab = BuildFoodItem;
+  show->sfxServe = Assets::Clip("pop");
   scene.hub->uiRewardMessage = BuildFanOffer(screen);
   BuildCompletionPanel(*show, screen);
   const Ref<CharacterGraphicController> character = Node(scene.home->characterPlace).Child("Character");
