@@ -53,7 +53,9 @@ Tween UIMukbang::Serve(const FoodData& food, int index, int count) {
   const Ref<FoodItem> item = Instantiate(foodItemPrefab, isOnPlate ? ObjectRef(plate) : servingTable);
   item->object()->SetLocalPosition((isOnPlate ? plateFoods : foodPlaces.at(count)).at(index));
   item->SetUp(food, Vec2(0), index + 1 == count);
-  return GrowFrom(item, 0, kServeTime, Ease::easeOutBack).Delay(kServeDelay + kServeStagger * index).OnStart({this, [this] { PlaySound(sfxServe); }});
+  return GrowFrom(item, 0, kServeTime, Ease::easeOutBack)
+      .Delay(kServeDelay + kServeStagger * index)
+      .OnStart({this, [this] { PlaySound(sfxServe); }});
 }
 
 void UIMukbang::PrepareCompletePicture(const TextureRef& photo) {

@@ -6,13 +6,21 @@
 #include "game/core/task_controller.h"
 
 #include "game/shell/game_ui_controller.h"
+#include "support/ads.h"
+#include "support/services.h"
 
 namespace korva {
 namespace {
 
-void WaitForNextHome(Show& game) {
+// Says whether an interstitial came on the way.
+bool WaitForNextHome(Show& game) {
   const auto stage = StageController::Instance();
-  game.WaitUntil([&] { return !stage; }, 10);
+  bool sawAd = false;
+  game.WaitUntil([&] {
+    sawAd |= SkipAdIfAny(game);
+    return !stage;
+  });
+  return sawAd;
 }
 
 void FinishSushiLive(Show& game) {
@@ -53,12 +61,17 @@ TEST(EatingShow, TheFirstSushiLivePlaysFromItsHintToTheNextDay) {
 }
 
 TEST(EatingShow, AFanOffersCoinsOnceAndTheyArePaidForTheVideo) {
-  Show game({.day = 3, .forTesting = true});
+  Show game({.day = 3});
   // Of two foods, the offer follows the first bite that finishes neither.
   const FoodData dish = FirstFood(FoodOrigin::Ship, FoodInteraction::DragPiece);
   game.Start({dish, dish}, TaskType::FoodShipping);
   game.Offer(*game.foods[0]);
   game.Tap("FanOffer/Card/Accept");
+  SkipAd(game);
+  EXPECT_EQ(SavedGame().Coin, 0);
+  game.Tap("FanOffer/Card/Accept");
+  WatchVideo(game);
+  EXPECT_EQ(AnalyticsEvents("ads_fan_offer").size(), 1u);
   const int offered = SavedGame().Coin;
   EXPECT_TRUE(offered >= 500 && offered <= 1100 && offered % 100 == 0) << offered;
   EXPECT_TRUE(game.Shows(" has offered " + std::to_string(offered) + " Coin."));
@@ -80,7 +93,7 @@ TEST(EatingShow, AnOfferHiddenOnItsWayInTakesNoTouches) {
 }
 
 TEST(RewardMeter, ShowsAndPaysTheMultipleUnderThePointerAfterLongFramesToo) {
-  Show game({.day = 3, .forTesting = true});
+  Show game({.day = 3});
   FinishSushiLive(game);
   const auto underPointer = [&] {
     const float x = game.Find("Meter/Scale/Pointer")->LocalPosition().x;
@@ -97,9 +110,24 @@ TEST(RewardMeter, ShowsAndPaysTheMultipleUnderThePointerAfterLongFramesToo) {
 
   const int before = SavedGame().Coin;
   game.Tap("ClaimVideo");
-  EXPECT_EQ(SavedGame().Coin - before, underPointer());
+  const int aimedAt = underPointer();
+  WatchVideo(game);
+  EXPECT_EQ(SavedGame().Coin - before, aimedAt);
+  EXPECT_EQ(NamesOf(AnalyticsEvents("ads_xcoin_")), std::vector<std::string>{"ads_xcoin_LiveSushiMaking"});
   EXPECT_FALSE(StageController::Instance()->showingInter);
-  WaitForNextHome(game);
+  EXPECT_FALSE(WaitForNextHome(game));
+}
+
+TEST(RewardMeter, AVideoThatIsClosedEarlyLeavesThePlainClaim) {
+  Show game({.day = 3});
+  FinishSushiLive(game);
+  const int before = SavedGame().Coin;
+  game.Tap("ClaimVideo");
+  SkipAd(game);
+  game.Wait(120, 0.25f);  // Long enough for an interstitial to be due.
+  game.Tap("Claim");
+  EXPECT_EQ(SavedGame().Coin - before, 200);
+  EXPECT_TRUE(WaitForNextHome(game));
 }
 
 }  // namespace
