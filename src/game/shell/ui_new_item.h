@@ -1,16 +1,36 @@
-// STARTER
+// The reveal of an item that was won. It closes on a tap or, for a mystery bag's, by itself.
 #pragma once
 
 #include "engine/assets/assets.h"
-#include "game/core/singleton.h"
+#include "engine/tween/tween.h"
 #include "game/shell/pop_up.h"
 
 namespace korva {
 
+class ParticleSystem;
+class SpineAnimController;
+
 class UINewItem : public PopUp {
  public:
-  void SetUp(SpriteRef, const std::string&, RigRef, bool) {}
-  void Show() override {}
+  Ref<CanvasGroup> animAura;
+  ObjectRef item, tapToDismiss;
+  Ref<Image> itemAvatar;
+  Ref<SpineAnimController> skinAvatar, petAvatar;
+  Ref<ParticleSystem> eGet;
+
+  // Shows the picture if there is one, else the outfit unless the skin is "default", else the pet of that rig.
+  void SetUp(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag);
+  void Show() override;
+  // Does nothing until the reveal has ended.
+  void Hide() override;
+
+ private:
+  void StopReveal();
+  void Reveal();
+  void AutoDismiss();
+
+  Tween fadeIn;
+  bool isComplete = false, fromBlindBag = false;
 };
 
 }  // namespace korva
