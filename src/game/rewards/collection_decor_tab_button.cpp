@@ -14,7 +14,7 @@ void CollectionDecorTabButton::SetActive(bool isActive) {
 
 void CollectionDecorTabButton::SetNoticeActive(bool isActive) {
   // A dot left over from an earlier visit must not take another tab's newer notice with it.
-  const bool isOnRecord = Prefs::GetInt(Constants::Prefs::DecorTabNotice, kNoNotice) == id;
+  const bool isOnRecord = Prefs::GetInt(Constants::Prefs::DecorTabNotice, kNoNotice) == ID;
   if (!isActive && isOnRecord && notice->IsActiveInHierarchy()) {
     Prefs::SetInt(Constants::Prefs::DecorTabNotice, kNoNotice);
   }

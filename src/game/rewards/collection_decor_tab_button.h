@@ -12,13 +12,13 @@ class CollectionDecorTabButton : public Component {
  public:
   static constexpr int kNoNotice = -1;
 
-  int id = 0;
+  int ID = 0;  // Its category.
   Ref<Image> icon;
   SpriteRef iconOn, iconOff;
   ObjectRef notice;
   Callback<int> OnTabSelect;
 
-  void OnSelect() { OnTabSelect(id); }
+  void OnSelect() { OnTabSelect(ID); }
   void SetActive(bool isActive);
   // Hiding a dot that could be seen also takes it off the record.
   void SetNoticeActive(bool isActive);

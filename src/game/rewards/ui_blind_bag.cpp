@@ -110,7 +110,9 @@ bool UIBlindBag::PayItem() {
 
   switch (rewardType) {
     case RewardType::Skin: Hub().ShowNewItem(nullptr, Character().GetSkinByID(itemID), nullptr, true); break;
-    case RewardType::Pet: Hub().ShowNewItem(nullptr, "default", PetController::Instance()->GetDataAsset(itemID), true); break;
+    case RewardType::Pet:
+      Hub().ShowNewItem(nullptr, "default", PetController::Instance()->GetDataAsset(itemID), true);
+      break;
     default: Hub().ShowNewItem(assets.Decors.at(category)->ListDecorItems.at(itemID)->Thumbnail, "", nullptr, true);
   }
   Tween::Alpha(animAura, 1, kFadeTime);

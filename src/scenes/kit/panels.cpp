@@ -63,13 +63,15 @@ Node Modal(Node parent, std::string name, Color shade) {
   return modal;
 }
 
+Node Ribbon(Node parent, std::string_view title, float width) {
+  const Node ribbon = parent.Image("Ribbon", "ui/ribbon").Size(width, 130);
+  ribbon.Label("Title", style::kTitle, title).Fill(80, 18, 80, 0);
+  return ribbon;
+}
+
 Node Card(Node parent, Vec2 size, std::string_view title) {
   const Node card = parent.Image("Card", "ui/panel").Size(size.x, size.y).CatchPresses();
-  if (!title.empty()) {
-    const Node ribbon =
-        card.Image("Ribbon", "ui/ribbon").Size(std::min(size.x - 200, 700.f), 130).Pin(Align::kTop, 0, -8);
-    ribbon.Label("Title", style::kTitle, title).Fill(80, 18, 80, 0);
-  }
+  if (!title.empty()) Ribbon(card, title, std::min(size.x - 200, 700.f)).Pin(Align::kTop, 0, -8);
   return card;
 }
 

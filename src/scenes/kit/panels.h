@@ -19,6 +19,8 @@ Node RootCanvas(Node parent, std::string name, Ref<Camera> camera, int sortingOr
 
 // A hidden screen over the whole parent, with a child "Shade" that dims what is behind it and catches presses.
 Node Modal(Node parent, std::string name, Color shade = style::kShade);
+// A title on a pink ribbon.
+Node Ribbon(Node parent, std::string_view title, float width = 700);
 // A cream card; with a title it wears a ribbon across its top edge.
 Node Card(Node parent, Vec2 size, std::string_view title = {});
 // Hangs a card from the top of the screen, just under the medium-rectangle ad. Up to 930 px fit above the banner.

@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/asset_controller.h"
 #include "game/live/character_graphic_controller.h"
+#include "game/live/spine_anim_controller.h"
 #include "game/rewards/collection_deco.h"
 #include "game/rewards/collection_deco_item.h"
 #include "game/rewards/collection_decor_tab_button.h"
@@ -40,7 +41,8 @@ Ref<CollectionDecoItem> BuildItem(Node grid) {
   item->buttonScript = cell.OnPress(item, &CollectionDecoItem::OnSelect);
   const Node window = face.Image("Window", "ui/box_flat").Fill(20, 126, 20, 20).Tint(Color::Hex(0xFFEEF0));
   item->avatar = window.Image("Picture").Fit(264, 228);
-  item->avatarAnim = kit::CanvasSkeleton(window.Group("Stand").Pin(Align::kBottom, 0, 20).Scale(0.84f), "Preview", "character");
+  item->avatarAnim =
+      kit::CanvasSkeleton(window.Group("Stand").Pin(Align::kBottom, 0, 20).Scale(0.84f), "Preview", "character");
   item->highlight = face.Image("Highlight", "ui/highlight").Fill(-24);
 
   const Node row = cell.Group("Buttons", {kCell.x, kButtonHeight}).Pin(Align::kBottom, 0, kButtonRowY).Row(6);
@@ -80,14 +82,17 @@ void BuildSlot(Ref<CollectionRoom> room, Node parent, ItemType category, Rect ar
   slot->eNewAsset = kit::Sounding(kit::SparkleBurst(node, "Sparkles", reach), "purchase");
   // She is delighted with anything new.
   const Action chime = slot->eNewAsset->onPlay;
-  slot->eNewAsset->onPlay = {slot, [slot, chime] {
-                               chime();
-                               Character().PlayAnim("Happy", false, true, 0, {slot, [] { Character().PlayAnim("Idle", true, true); }});
-                             }};
+  slot->eNewAsset->onPlay = {
+      slot, [slot, chime] {
+        chime();
+        Character().PlayAnim("Happy", false, true, 0, {slot, [] { Character().PlayAnim("Idle", true, true); }});
+      }};
 }
 
 void BuildPicture(Ref<CollectionRoom> room, Node screen) {
-  const Node place = screen.Group("Picture").Pin({0.5f, kDividingLine}, 0, -kTableEdgeDrop - kTableEdgeY * kRoomScale).Scale(kRoomScale);
+  const Node place = screen.Group("Picture")
+                         .Pin({0.5f, kDividingLine}, 0, -kTableEdgeDrop - kTableEdgeY * kRoomScale)
+                         .Scale(kRoomScale);
   const Room parts = BuildRoom(place);
   room->characterPlace = parts.characterPlace;
   room->collectionDecors.resize(std::size(kCategoryNames));
@@ -101,10 +106,11 @@ void BuildPicture(Ref<CollectionRoom> room, Node screen) {
 void BuildTabs(CollectionRoom& room, Node drawer) {
   const Node row = drawer.Group("Tabs", {1000, 170}).Pin(Align::kTop, 0, 71).Row(4);
   for (const auto& category : AssetController::Instance()->ListDecorData) {
-    const Node button = kit::PictureButton(row, std::string(kCategoryNames[category->DecoID]) + "Tab", "rewards/tab_off", {184, 170});
+    const Node button =
+        kit::PictureButton(row, std::string(kCategoryNames[category->DecoID]) + "Tab", "rewards/tab_off", {184, 170});
     button.Face().Image("Icon", category->AvatarOn).Fit(112, 112).At(0, -1);
     const auto tab = room.decorTabs.emplace_back(button.Add<CollectionDecorTabButton>());
-    tab->id = category->DecoID;
+    tab->ID = category->DecoID;
     tab->icon = button.Face();
     tab->iconOn = Assets::Sprite("rewards/tab_on");
     tab->iconOff = tab->icon->sprite;
@@ -132,7 +138,9 @@ void BuildDecorRoom(GameScene& scene) {
   room->uiToToggles = scene.homeControls;
   BuildPicture(room, screen);
   BuildDrawer(*room, screen);
-  kit::RoundButton(screen, "Close", "red", "close").Pin(Align::kTopRight, -84, -78).OnPress(room, &CollectionRoom::Hide);
+  kit::RoundButton(screen, "Close", "red", "close")
+      .Pin(Align::kTopRight, -84, -78)
+      .OnPress(room, &CollectionRoom::Hide);
 }
 
 }  // namespace korva

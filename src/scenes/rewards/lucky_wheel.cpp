@@ -1,8 +1,10 @@
 // The lucky wheel in its funfair booth.
 #include "engine/animator/animator.h"
+#include "game/live/spine_anim_controller.h"
 #include "game/rewards/ui_lucky_spin.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/sound_controller.h"
+#include "game/shell/ui_digital_clock.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/animations.h"
 #include "scenes/kit/buttons.h"
@@ -25,15 +27,21 @@ void BuildBooth(Node screen) {
   screen.Image("Floor", "rewards/fair_floor").Tiled().Size(1440, 840).Pivot(Align::kTop).At(0, kFloorY);
   screen.Image("Awning", "rewards/fair_awning").Tiled().Size(1440, 230).Pivot(Align::kTop).Pin(Align::kTop, 0, 0);
   for (const float side : {-1.f, 1.f}) {
-    const Node knot = screen.Group(side < 0 ? "LeftBalloons" : "RightBalloons").Pin({0.5f + side * 0.42f, 0.5f}, 0, kFloorY - 50);
+    const Node knot =
+        screen.Group(side < 0 ? "LeftBalloons" : "RightBalloons").Pin({0.5f + side * 0.42f, 0.5f}, 0, kFloorY - 50);
     knot->localScale.x = -side;
-    knot.Image("Balloons", "rewards/fair_balloons").Pivot(Align::kBottom).Scale(0.8f).Plays(kit::Swaying(4, 3.2f + side * 0.4f));
+    knot.Image("Balloons", "rewards/fair_balloons")
+        .Pivot(Align::kBottom)
+        .Scale(0.8f)
+        .Plays(kit::Swaying(4, 3.2f + side * 0.4f));
   }
 }
 
 // Turned so that it stands upright under the pointer when its gift is drawn.
 Node Segment(UILuckySpin& spin, int giftID) {
-  return Node(spin.luckyWheel).Group("Gift" + std::to_string(giftID)).Angle(-UILuckySpin::CIRCLE * giftID / spin.numberOfGift);
+  return Node(spin.luckyWheel)
+      .Group("Gift" + std::to_string(giftID))
+      .Angle(-UILuckySpin::CIRCLE * giftID / spin.numberOfGift);
 }
 
 Node Prize(Node segment, std::string_view picture, std::string_view label = {}) {
@@ -62,8 +70,14 @@ void BuildPrizes(UILuckySpin& spin) {
 void BuildBulbs(Node rim) {
   for (const int turn : {0, 1}) {
     const float first = turn, second = 1 - turn;
-    const Curve light{{0, first}, {kBlinkPeriod * 0.4f, first}, {kBlinkPeriod * 0.5f, second}, {kBlinkPeriod * 0.9f, second}, {kBlinkPeriod, first}};
-    const Node chain = rim.Group("Bulbs" + std::to_string(turn)).Shown().Plays(MakeController({AnimatorState("Blink").Loop().Alpha(light)}));
+    const Curve light{{0, first},
+                      {kBlinkPeriod * 0.4f, first},
+                      {kBlinkPeriod * 0.5f, second},
+                      {kBlinkPeriod * 0.9f, second},
+                      {kBlinkPeriod, first}};
+    const Node chain = rim.Group("Bulbs" + std::to_string(turn))
+                           .Shown()
+                           .Plays(MakeController({AnimatorState("Blink").Loop().Alpha(light)}));
     for (int i = turn; i < kBulbs; i += 2) {
       const float angle = glm::radians(UILuckySpin::CIRCLE * i / kBulbs);
       chain.Image("Bulb", "rewards/wheel_bulb").At(kBulbRadius * std::sin(angle), kBulbRadius * std::cos(angle));
@@ -80,10 +94,14 @@ void BuildWheel(Ref<UILuckySpin> spin, Node content) {
   machine.Image("Hub", "rewards/wheel_hub");
 
   const SpriteRef picture = Assets::Sprite("rewards/wheel_pointer");
-  const Ref<Animator> pointer = machine.Image("Pointer", picture).Pivot(picture->pivot / picture->size).At(0, 470).Plays(MakeController({
-      AnimatorState("Rest"),
-      AnimatorState("Flick").Angle({{0, -14}, {0.04f, -26}, {0.16f, 7}, {0.26f, 0}}).Then("Rest"),
-  }));
+  const Ref<Animator> pointer =
+      machine.Image("Pointer", picture)
+          .Pivot(picture->pivot / picture->size)
+          .At(0, 470)
+          .Plays(MakeController({
+              AnimatorState("Rest"),
+              AnimatorState("Flick").Angle({{0, -14}, {0.04f, -26}, {0.16f, 7}, {0.26f, 0}}).Then("Rest"),
+          }));
   spin->onSegmentPass = {spin, [pointer, tick = Assets::Clip("tick")] {
                            pointer->Play("Flick");
                            PlaySound(tick);
@@ -98,7 +116,8 @@ void BuildWheel(Ref<UILuckySpin> spin, Node content) {
 }
 
 void BuildSpinButton(Ref<UILuckySpin> spin, Node content) {
-  const Node button = kit::Button(content, "Spin", "green", "Spin", {500, 156}).At(0, -640).OnPress(spin, &UILuckySpin::OnButtonSpin);
+  const Node button =
+      kit::Button(content, "Spin", "green", "Spin", {500, 156}).At(0, -640).OnPress(spin, &UILuckySpin::OnButtonSpin);
   spin->spinBtn = button.Face();
   spin->spinSpriteNormal = spin->spinBtn->sprite;
   spin->spinSpriteAds = Assets::Sprite("ui/button_yellow");
@@ -108,7 +127,11 @@ void BuildSpinButton(Ref<UILuckySpin> spin, Node content) {
   spin->iconAds = button.Face().Image("Icon", "ui/icon_video").Fit(96, 96).Pin(Align::kLeft, 92, 10);
 
   const Node clock = kit::Clock(content, "Clock").At(135, -770);
-  clock.Label("Caption", style::kCaption, "Free spin in").Pivot(Align::kRight).Size(260, 0).Aligned(Align::kRight).Pin(Align::kLeft, -40, 0);
+  clock.Label("Caption", style::kCaption, "Free spin in")
+      .Pivot(Align::kRight)
+      .Size(260, 0)
+      .Aligned(Align::kRight)
+      .Pin(Align::kLeft, -40, 0);
   spin->clock = clock;
 }
 
@@ -124,7 +147,7 @@ void BuildLuckyWheel(GameScene& scene) {
 
   const Node content = screen.Group("Content").Fill();
   spin->content = content;
-  content.Image("Ribbon", "ui/ribbon").Size(700, 130).Pin({0.5f, 0.62f}, 0, 475).Label("Title", style::kTitle, "Lucky Wheel").Fill(80, 18, 80, 0);
+  kit::Ribbon(content, "Lucky Wheel").Pin({0.5f, 0.62f}, 0, 475);
   BuildWheel(spin, content);
   BuildSpinButton(spin, content);
   kit::RoundButton(screen, "Close", "red", "close").Pin(Align::kTopRight, -84, -78).OnPress(spin, &UILuckySpin::Hide);

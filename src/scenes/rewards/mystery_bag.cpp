@@ -1,5 +1,6 @@
 // The mystery bag: the bag to be torn open, and then the card that offers another.
 #include "engine/input/pointer_events.h"
+#include "game/live/spine_anim_controller.h"
 #include "game/rewards/ui_blind_bag.h"
 #include "game/shell/game_ui_controller.h"
 #include "scenes/game_scene.h"
@@ -19,9 +20,16 @@ Node BuildSwipeHint(Node stage) {
   const Node hint = stage.Group("SwipeHint");
   hint.Label("Text", style::kTitle, "Swipe to tear it open!").At(0, -560).Plays(kit::Pulsing());
   const SpriteRef hand = Assets::Sprite("ui/hand");
-  hint.Image("Hand", hand).Pivot(hand->pivot / hand->size).At(0, kSeamY).Angle(18).Plays(MakeController({
-      AnimatorState("Swipe").Loop().X({{0, -290}, {0.3f, -290}, {1.1f, 290}, {1.6f, 290}}).Alpha({{0, 0}, {0.2f, 1}, {1.15f, 1}, {1.4f, 0}, {1.6f, 0}}),
-  }));
+  hint.Image("Hand", hand)
+      .Pivot(hand->pivot / hand->size)
+      .At(0, kSeamY)
+      .Angle(18)
+      .Plays(MakeController({
+          AnimatorState("Swipe")
+              .Loop()
+              .X({{0, -290}, {0.3f, -290}, {1.1f, 290}, {1.6f, 290}})
+              .Alpha({{0, 0}, {0.2f, 1}, {1.15f, 1}, {1.4f, 0}, {1.6f, 0}}),
+      }));
   return hint;
 }
 
@@ -38,12 +46,15 @@ void BuildTearingStage(Ref<UIBlindBag> bag, Node screen) {
 }
 
 void BuildContinueCard(Ref<UIBlindBag> bag, Node screen) {
-  const Node panel = screen.Group("Offer").Fill().Hidden(), card = kit::BelowAd(kit::Card(panel, {860, 800}, "One More?"));
+  const Node panel = screen.Group("Offer").Fill().Hidden(),
+             card = kit::BelowAd(kit::Card(panel, {860, 800}, "One More?"));
   bag->continueContent = panel;
   bag->animAura = kit::CanvasSkeleton(card, "Aura", "aura").At(0, 100).Scale(0.7f);
   kit::CanvasSkeleton(card, "NextBag", "mystery_bag").At(0, 100).Scale(0.58f);
   card.Label("Message", style::kBody, "What could be in the next one?").At(0, -128).Size(740, 0);
-  kit::Button(card, "Continue", "yellow", "Open", {460, 150}, "ui/icon_video").At(0, -258).OnPress(bag, &UIBlindBag::WatchAdsContinue);
+  kit::Button(card, "Continue", "yellow", "Open", {460, 150}, "ui/icon_video")
+      .At(0, -258)
+      .OnPress(bag, &UIBlindBag::WatchAdsContinue);
 
   const Node hint = card.Group("DismissHint").Pin(Align::kBottom, 0, -80).Hidden();
   bag->tapToDismiss = hint;

@@ -1,5 +1,6 @@
 // The reveal of a new item. It sits low, since the mystery bag's ad comes up over it.
 #include "engine/input/pointer_events.h"
+#include "game/live/spine_anim_controller.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/ui_new_item.h"
 #include "scenes/game_scene.h"
@@ -32,7 +33,8 @@ void BuildNewItem(GameScene& scene) {
   const Node sparkles = kit::Sounding(kit::SparkleBurst(content, "Sparkles", 560), "fanfare");
   kit::Twinkles(sparkles, "Twinkles", {900, 900});
   popup->eGet = sparkles;
-  popup->tapToDismiss = content.Label("Hint", style::kCaption.WithSize(48), "Tap to close").At(0, -440).Plays(kit::Pulsing());
+  popup->tapToDismiss =
+      content.Label("Hint", style::kCaption.WithSize(48), "Tap to close").At(0, -440).Plays(kit::Pulsing());
 }
 
 }  // namespace korva

@@ -31,10 +31,12 @@ void ReadWheelTable(const TableEntry& table, UILuckySpin& wheel) {
   }
   wheel.OnValidate();
 
-  const std::array coins{&wheel.coinReward_1, &wheel.coinReward_2, &wheel.coinReward_3, &wheel.coinReward_4, &wheel.coinReward_5};
+  const std::array coins{&wheel.coinReward_1, &wheel.coinReward_2, &wheel.coinReward_3, &wheel.coinReward_4,
+                         &wheel.coinReward_5};
   const auto amounts = table.Member("coinRewards").Items(coins.size(), coins.size());
   for (std::size_t i = 0; i < coins.size(); ++i) {
-    amounts[i].Require(amounts[i].Number() >= 1 && amounts[i].Number() <= TableEntry::kLargest, "is no amount of coins");
+    amounts[i].Require(amounts[i].Number() >= 1 && amounts[i].Number() <= TableEntry::kLargest,
+                       "is no amount of coins");
     *coins[i] = static_cast<int>(amounts[i].Number());
   }
 }
