@@ -23,10 +23,10 @@ void BuildPicture(UIMukbang& show, Node card) {
   const Node backdrop = card.Image("Backdrop", "live/backdrop").At(0, 56);
   const Node window = backdrop.Group("Window").Fill(8);
   window.Add<RectMask>();
-  const Node photo = window.Group("PhotoPlace").Scale(0.8f).Group("Photo").Scale(0);
+  const Node photo = window.Group("PhotoPlace").Scale(0.92f).Group("Photo").Scale(0);
   show.completeFood = photo.Add<RawImage>();
 
-  const Node streamer = kit::CanvasSkeleton(photo, "Portrait", "character").At(0, -440).Scale(0.92f);
+  const Node streamer = kit::CanvasSkeleton(photo, "Portrait", "character").At(0, -382).Scale(0.8f);
   show.characterField = streamer.Inactive();
   show.characterAnims = {streamer};
 
@@ -77,7 +77,7 @@ Ref<Rewardometer> BuildMeter(Node parent) {
       ShowAmount(video.Plays(kit::Pulsing(1.04f)).OnPress(meter, &Rewardometer::WatchAdsClaim), -94, 72);
   const Node plain = kit::Button(node, "Claim", "blue", "Claim", {440, 124}).At(0, -386);
   meter->txtReward = ShowAmount(plain.OnPress(meter, &Rewardometer::OnClaim), -92, 34);
-  meter->rewardCoinIcon = video.Face().Child("Coin");
+  meter->rewardCoinIcon = node.Group("CoinSource").At(0, -310);  // Between the two, since either may pay.
   return meter;
 }
 

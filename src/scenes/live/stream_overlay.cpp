@@ -34,9 +34,9 @@ void BuildHearts(Node parent) {
                       .loop = true,
                       .lifetime = {2.2f, 3},
                       .speed = {150, 230},
-                      .direction = 92,
-                      .spread = 22,
-                      .area = {70, 20},
+                      .direction = 94,
+                      .spread = 13,
+                      .area = {60, 20},
                       .angle = {-18, 18},
                       .size = {0.6f, 1},
                       .sizeOverLife = {{0, 0}, {0.1f, 1.1f}, {0.2f, 1}, {1, 0.7f}}};
