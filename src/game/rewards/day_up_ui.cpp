@@ -2,6 +2,7 @@
 
 #include "engine/graphics/particle_system.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/auto_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/cooking/ui_ingredient_item.h"
@@ -62,6 +63,7 @@ void DayUpUI::ListNewIngredients() {
   }
   Object& view = *scrollRect->object();
   view.SetSize({view.Size().x, ingredients.empty() ? 0 : listHeight});
+  AutoLayout::ForceRebuild(canvas);  // The list is still unseen, and must not push things aside when it appears.
 }
 
 void DayUpUI::OnDayUp() {

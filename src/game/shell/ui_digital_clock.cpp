@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animator/animator.h"
-#include "engine/device/calendar.h"
+
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 
@@ -17,9 +17,21 @@ void UIDigitalClock::SetUpTimer(int time) {
 }
 
 void UIDigitalClock::CountToMidnight(Action onMidnight) {
-  OnEnd = std::move(onMidnight);
   SetUpTimer(Calendar::SecondsUntilMidnight());
+  countedDay = Calendar::Today();
+  // The seconds are rounded down, so the count ends early. Its listener, which starts a new one, would otherwise run
+  // in every frame of the day's last second.
+  OnEnd = {this, [this, onMidnight] {
+             if (Calendar::Today() > *countedDay) return onMidnight();
+             SetUpTimer(Calendar::SecondsUntilMidnight());
+             Resume();
+           }};
   StartTimer(0);
+}
+
+// Game time stands still in the background, but midnight does not wait.
+void UIDigitalClock::OnApplicationPause(bool isPaused) {
+  if (!isPaused && countedDay) SetUpTimer(Calendar::Today() > *countedDay ? 0 : Calendar::SecondsUntilMidnight());
 }
 
 void UIDigitalClock::Update() {

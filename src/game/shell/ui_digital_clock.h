@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/device/calendar.h"
 #include "engine/scene/component.h"
 
 namespace korva {
@@ -20,6 +21,7 @@ class UIDigitalClock : public Component {
   Callback<int> OnMilestone;  // Gets the seconds left, each time one is taken off.
 
   void Update() override;
+  void OnApplicationPause(bool isPaused) override;
 
   void SetUpTimer(int time);
   void StartTimer(float delay) { Invoke(&UIDigitalClock::StartTimerDelay, delay); }
@@ -39,6 +41,7 @@ class UIDigitalClock : public Component {
   int totalSeconds = 0, hours = 0, minutes = 0, seconds = 0;
   float miliseconds = 0;  // Hundredths that are left of the present second.
   bool isTimeRunning = false;
+  std::optional<Date> countedDay;  // The day to whose end it counts.
 };
 
 }  // namespace korva

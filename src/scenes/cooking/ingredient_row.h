@@ -1,4 +1,4 @@
-// The tile of one ingredient, for the sushi screen's list and the new-day screen.
+// The tile of one ingredient, for the sushi screen's list.
 #pragma once
 
 #include "scenes/kit/node.h"

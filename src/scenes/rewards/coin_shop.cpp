@@ -15,7 +15,7 @@ namespace korva {
 namespace {
 
 constexpr std::array kAmounts{200, 300, 400, 500};  // By BundleID.
-constexpr Vec2 kBundleSize{380, 420};
+constexpr Vec2 kBundleSize{380, 440};
 constexpr float kCounterHeight = 260;
 
 Ref<ConsumableShopBundle> BuildBundle(Node parent, BundleID id) {
@@ -28,7 +28,10 @@ Ref<ConsumableShopBundle> BuildBundle(Node parent, BundleID id) {
 
   const Node window = card.Image("Window", "ui/box_flat").Fill(20, 146, 20, 20).Tint(Color::Hex(0xFFEDB5));
   window.Image("Glow", "ui/fx_glow").Size(330, 250);
-  window.Image("Coins", "ui/coins_" + std::to_string(number)).At(0, 22).Plays(kit::Bobbing(7, 1.7f + 0.15f * number));
+  window.Image("Coins", "ui/coins_" + std::to_string(number))
+      .Size(196, 196)
+      .At(0, 32)
+      .Plays(kit::Bobbing(7, 1.7f + 0.15f * number));
   bundle->txtAmount = window.Label("Amount", style::kTitle).Pin(Align::kBottom, 0, 34);
   bundle->buttonScript = kit::Button(card, "Get", "green", "Free", {310, 116}, "ui/icon_video")
                              .Pin(Align::kBottom, 0, 82)
@@ -40,24 +43,24 @@ void BuildShelves(ConsumableShopUI& shop, Node screen) {
   const kit::List list = kit::VerticalList(screen, "Shelves", 0);
   shop.scrollRect = list.view.Fill(0, kCounterHeight - 10, 0, 240);
   // On a screen that shows every shelf, they hang midway between the sign and the cat.
-  list.content.Pivot(Align::kCenter).Get<LayoutGroup>()->padding = {.top = 170, .bottom = 200};
+  list.content.Pivot(Align::kCenter).Get<LayoutGroup>()->padding = {.top = 130, .bottom = 230};
   for (const auto& ids :
        {std::array{BundleID::COIN_1, BundleID::COIN_2}, std::array{BundleID::COIN_3, BundleID::COIN_4}}) {
-    const Node shelf = list.content.Group("Shelf", {980, 520}), goods = shelf.Group("Goods").At(0, 40).Row(56);
+    const Node shelf = list.content.Group("Shelf", {980, 530}), goods = shelf.Group("Goods").At(0, 22).Row(56);
     for (const BundleID id : ids)
       shop.bundles.emplace_back(BuildBundle(goods, id))->buttonScript->draggableRoot = shop.scrollRect;
-    shelf.Image("Board", "daily/shelf").Size(980, 110).At(0, -212);
+    shelf.Image("Board", "daily/shelf").Size(980, 110).At(0, -226);
   }
 }
 
 void BuildCounter(Node screen) {
   const Node top = screen.Group("Counter").Pin(Align::kBottom, 0, kCounterHeight - 4);
   top.Image("Front", "daily/counter").Tiled().Size(7 * 240, kCounterHeight).Pivot(Align::kTop);
-  const Node cat = top.Group("Cat").At(-310, -16).Scale(0.8f);
+  const Node cat = top.Group("Cat").At(-320, -16).Scale(0.8f);
   cat.Image("Paw", "daily/lucky_paw").Pivot({0.5f, 0.21f}).At(86, 76).Angle(-32).Plays(kit::Swaying(10, 1.1f));
   cat.Image("Body", "daily/lucky_cat").Pivot(Align::kBottom).At(0, -10);
-  top.Image("Sack", "ui/coins_3").Size(180, 180).At(400, 60);
-  const Node speech = top.Image("Speech", "ui/pill").Size(420, 92).At(90, 110);
+  top.Image("Sack", "ui/coins_3").Size(180, 180).At(420, 60);
+  const Node speech = top.Image("Speech", "ui/pill").Size(470, 96).At(66, 110);
   speech.Label("Text", style::kSmall, "Watch a video, get coins!").Fill(26, 4, 26, 0);
 }
 
@@ -82,7 +85,7 @@ void BuildShop(GameScene& scene) {
 }
 
 void BuildOffer(GameScene& scene) {
-  auto [offer, card] = kit::Dialog<UIOffer>(scene.popups, "CoinOffer", {940, 760}, "Need Coins?");
+  auto [offer, card] = kit::Dialog<UIOffer>(scene.popups, "CoinOffer", {940, 780}, "Need Coins?");
   scene.hub->coinOfferPopup = offer;
   card.Label("Hint", style::kBody, "Watch a video to top up!").Pin(Align::kTop, 0, -150);
   const Node goods = card.Group("Goods").At(0, -60).Row(36);

@@ -25,8 +25,8 @@ void MakeSample(Node avatar, float patternScale, std::string_view kindIcon) {
 }
 
 void BuildPrize(UIDailyBonusItem& cell, Node paper, DailyBonusType type) {
-  const Node coins = paper.Image("Coins").Fit(176, 176).At(0, 26),
-             value = paper.Label("Value", style::kTitle.WithSize(54).WithColor(style::kYellow)).At(0, -76);
+  const Node coins = paper.Image("Coins").Fit(164, 164).At(0, 30),
+             value = paper.Label("Value", style::kTitle.WithSize(54).WithColor(style::kYellow)).At(0, -80);
   const Node avatar = paper.Image("Item").Fit(kPhotoSize, kPhotoSize);
   cell.coinIcon = coins;
   cell.txtValue = value;
@@ -35,11 +35,11 @@ void BuildPrize(UIDailyBonusItem& cell, Node paper, DailyBonusType type) {
     case DailyBonusType::DecorWall: return MakeSample(avatar, kPhotoSize / 1080, "ui/icon_wall");
     case DailyBonusType::DecorTable: return MakeSample(avatar, kPhotoSize / 540, "ui/icon_table");
     case DailyBonusType::Skin:
-      cell.animAvatar = kit::CanvasSkeleton(paper, "Outfit", "character").Scale(0.255f).At(0, -92);
+      cell.animAvatar = kit::CanvasSkeleton(paper, "Outfit", "character").Scale(0.24f).At(0, -94);
       return;
     case DailyBonusType::CoinMix:
-      coins.Fit(210, 210).At(-265, 4);
-      value.At(-65, 0).Get<Text>()->style = style::kHeadline.WithSize(78).WithColor(style::kYellow);
+      coins.Fit(210, 210).At(-282, 4);
+      value.At(-58, 0).Get<Text>()->style = style::kHeadline.WithSize(78).WithColor(style::kYellow);
       cell.avatar->sprite = Assets::Sprite("ui/icon_bag");
       avatar.Fit(196, 196).At(265, 2).Plays(kit::Wiggling(2.6f));
       paper.Label("Plus", style::kHeadline, "+").At(110, 4);
@@ -63,8 +63,8 @@ Ref<UIDailyBonusItem> BuildCell(Node card, int day, const DailyBonusItem& reward
   const Node paper = place.Group("Prize").Fill(8, 14, 8, kBandHeight);
   BuildPrize(*cell, paper, reward.Type);
 
-  const Node claimed = place.Image("Claimed", "ui/box_flat").Fill(8, 8, 8, 20).Tint(style::kCream.WithAlpha(0.5f));
-  claimed.Image("Stamp", "daily/stamp").At(0, -26).Angle(8);
+  const Node claimed = place.Image("Claimed", "ui/box_flat").Fill(8, 8, 8, 20).Tint(style::kCream.WithAlpha(0.42f));
+  claimed.Image("Stamp", "daily/stamp").Size(112, 112).At(0, -16).Angle(8);
   cell->checkMark = claimed;
   return cell;
 }

@@ -22,12 +22,12 @@ constexpr std::array<Color, TaskController::kMissionsPerList> kPlateColors{style
 void BuildRewardBar(UIDailyMission& popup, Node card) {
   const Node well = card.Image("Goal", "ui/well").Size(kRowSize.x, 230).Pin(Align::kTop, 0, -215);
   well.Label("Hint", style::kSmall.WithSize(40), "Finish all to open the chest!").Size(560, 0).At(-112, 52);
-  const Node bar = kit::ProgressBar(well, "Progress", {600, 80}, style::kGreen).At(-88, -40);
+  const Node bar = kit::ProgressBar(well, "Progress", {540, 80}, style::kGreen).At(-116, -40);
   popup.progress = bar;
-  popup.txtProgress = bar.Label("Count", style::kCaption.WithSize(44)).At(0, 1);
+  popup.txtProgress = bar.Label("Count", style::kNumber.WithSize(44)).At(0, 1);
 
   const Node prize = well.Group("Prize").At(292, 22);
-  kit::Rays(prize, "Rays", 330, style::kYellow);
+  kit::Rays(prize, "Rays", 290, style::kYellow);
   const Node shut = prize.Image("Chest", "daily/chest").Size(200, 200);
   // The open chest is drawn over the shut one, and hides it.
   popup.rewardChecked = shut.Image("Open", "ui/coins_4").Fill();
@@ -38,6 +38,11 @@ void BuildRewardBar(UIDailyMission& popup, Node card) {
   popup.txtReward = tag.Label("Reward", style::kNumber.WithSize(40)).Fill(52, 0, 16, 0);
   popup.eSpark = kit::Twinkles(prize, "Twinkles", {220, 180});
   popup.eGet = kit::Sounding(kit::SparkleBurst(prize, "Burst", 340), "fanfare");
+}
+
+// The line under a row's title.
+void Status(Node parent, std::string_view text, Color color) {
+  parent.Label("Status", style::kSmall.WithColor(color), text).Size(360, 0).At(-44, -28).Aligned(Align::kLeft);
 }
 
 Ref<UIDailyMissionItem> BuildRow(Node grid, int index) {
@@ -53,12 +58,16 @@ Ref<UIDailyMissionItem> BuildRow(Node grid, int index) {
                          .Pin(Align::kLeft, 102, 4)
                          .Image("Icon")
                          .Fit(136, 136);
-  item->txtMission = face.Label("Title", style::kNumber.WithSize(48)).Fill(196, 8, 270, 0).Aligned(Align::kLeft);
+  item->txtMission = face.Label("Title", style::kNumber.WithSize(46)).Fill(196, 56, 276, 0).Aligned(Align::kLeft);
 
-  const Node skip = kit::Button(row, "Skip", "blue", "Skip", {236, 112}, "ui/icon_video").Pin(Align::kRight, -142, 3);
-  item->btnSkip = skip.OnPress(item, &UIDailyMissionItem::WatchAdsSkipMission);
+  const Node open = row.Group("ToDo").Fill();
+  item->btnSkip = open;
+  Status(open, "Tap to play", style::kPink);
+  const Node skip = kit::Button(open, "Skip", "blue", "Skip", {236, 112}, "ui/icon_video").Pin(Align::kRight, -142, 3);
+  skip.OnPress(item, &UIDailyMissionItem::WatchAdsSkipMission);
   const Node done = row.Image("Checked", "ui/box_flat").Fill(8).Tint(style::kGreen.WithAlpha(0.24f));
   item->checkMark = done;
+  Status(done, "Done!", Color::Hex(0x4E9A3C));
   item->checkMarkIcon = done.Group("Place").Pin(Align::kRight, -132, 4).Image("Stamp", "daily/stamp").At(0, 90);
   return item;
 }

@@ -30,7 +30,8 @@ void BuildScenery(Node screen) {
 void BuildSunrise(DayUpUI& ui, Node parent) {
   const Node sunrise = parent.Group("Sunrise", {900, 840}), sky = sunrise.Group("Place").At(0, 210);
   ui.aura = sky.Group("Aura");
-  kit::CanvasSkeleton(ui.aura, "Rays", "aura").Scale(1.45f);
+  kit::Rays(ui.aura, "Rays", 1300, Color::Hex(0xFFFBDC));
+  Node(ui.aura).Image("Glow", "ui/fx_glow").Size(820, 820).Tint(Color::Hex(0xFFF0A8));
   sky.Image("Moon", "daily/moon");
   ui.newDay = sky.Group("Badge");
   Node(ui.newDay).Image("Sun", "rewards/new_day_sun").Plays(kit::Pulsing(1.05f, 2));
@@ -44,7 +45,7 @@ void BuildSunrise(DayUpUI& ui, Node parent) {
   ui.progress = kit::ProgressBar(sunrise, "Progress", {620, 70}).At(0, -275);
 }
 
-Ref<UIIngredientItem> BuildIngredientRow(ObjectRef parent) {
+Ref<UIIngredientItem> BuildUnlockedRow(ObjectRef parent) {
   const Node row = kit::PictureButton(parent, "Ingredient", "ui/card", {760, 176}), face = row.Face();
   const auto item = row.Add<UIIngredientItem>();
   item->buttonScript = row;
@@ -65,7 +66,7 @@ void BuildIngredientList(DayUpUI& ui, Node parent) {
   const kit::List list = kit::VerticalList(unlocked, "List", 14);
   ui.scrollRect = list.view.Size(860, 0);
   ui.ingredientGrid = list.content;
-  ui.ingredientItemPrefab = BuildIngredientRow;
+  ui.ingredientItemPrefab = BuildUnlockedRow;
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void BuildNewDay(GameScene& scene) {
   const Node column = screen.Group("Column").At(0, 125).Column(0);
   BuildSunrise(*ui, column);
   BuildIngredientList(*ui, column);
-  ui->btnDone = kit::Button(screen, "Done", "green", "Let's Go!", {500, 156})
+  ui->btnDone = kit::Button(screen, "Done", "pink", "Let's Go!", {500, 156})
                     .Pin(Align::kBottom, 0, style::kBannerHeight + 120)
                     .OnPress(ui, &DayUpUI::Hide);
   ui->eConfetti = kit::Sounding(kit::Confetti(screen, "Confetti"), "fanfare");
