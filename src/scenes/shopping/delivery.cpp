@@ -19,7 +19,7 @@ namespace {
 constexpr int kOrderSize = 3;
 constexpr float kPhoneMargin = 18, kPhoneCase = 30;
 constexpr float kHeaderHeight = 140, kFooterHeight = 190;
-constexpr float kCardHeight = 484, kCardGap = 20, kNarrowestCard = 400;
+constexpr float kCardHeight = 496, kCardGap = 20, kNarrowestCard = 400;
 constexpr const char* kNapkins[] = {"pink", "mint", "yellow", "blue", "purple"};
 
 Ref<UIShipFoodItem> BuildDishCard(Node grid, Ref<ScrollView> scroll) {
@@ -31,7 +31,7 @@ Ref<UIShipFoodItem> BuildDishCard(Node grid, Ref<ScrollView> scroll) {
   dish->avatar = picture;
   dish->animAvatar = picture;
   dish->txtPrice = AddPrice(cloth.Image("Tag", "ui/pill").Size(164, 68).Pin(Align::kTopLeft, 72, -26).Angle(6), 38);
-  dish->txtName = card.Label("Name", style::kSmall).Wrap(0, 0).Pin(Align::kBottom, 0, 170).FillWidth(84, 18);
+  dish->txtName = card.Label("Name", style::kSmall).Wrap(0, 0).Pin(Align::kBottom, 0, 176).FillWidth(84, 18);
   dish->txtName->lineSpacing = 0.85f;
 
   const auto changes = [&](Node button, int change) {
@@ -72,10 +72,10 @@ void BuildHeader(Ref<UIShipFood> app, Node display) {
 void BuildOrderLine(Ref<UIShipFood> app, Node display) {
   const Node line = display.Image("Order", "ui/white").Tint(style::kBlush).Pin(Align::kBottom, 0, kFooterHeight / 2);
   line.FillWidth(kFooterHeight).Image("Edge", "ui/white").Tint(style::kInk).Pin(Align::kTop, 0, 0).FillWidth(6);
-  const Node count = line.Image("Count", "ui/pill").Size(200, 92).Pin(Align::kLeft, 160, 0);
+  const Node count = line.Image("Count", "ui/pill").Size(216, 92).Pin(Align::kLeft, 160, 0);
   count.Image("Icon", "ui/icon_cart").Size(116, 116).Pin(Align::kLeft, 14, 6);
-  app->txtTotal = count.Label("Number", style::kNumber).Fill(72, 6, 18, 0);
-  app->txtCost = AddPrice(line.Image("Cost", "ui/pill").Size(240, 92).Pin(Align::kLeft, 400, 0), 54);
+  app->txtTotal = count.Label("Number", style::kNumber).Fill(76, 6, 22, 0);
+  app->txtCost = AddPrice(line.Image("Cost", "ui/pill").Size(240, 92).Pin(Align::kLeft, 406, 0), 54);
 
   // The button covers the note, and the paid mark takes the button's place.
   const Node end = line.Group("End").Pin(Align::kRight, -230, 0);

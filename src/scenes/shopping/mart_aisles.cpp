@@ -19,8 +19,8 @@ constexpr int kColumns = 4, kStackDepth = 3;
 constexpr float kGoodsScale = 0.82f;
 constexpr Vec2 kStackGap{17, 9};
 constexpr float kTapSlop = 30;  // A finger that moves further is scrolling.
-// From the top down: the room under the awning, then for each aisle its head, its rows and a gap.
-constexpr float kHeadroom = 160, kAisleHead = 112, kRowHeight = 336, kAisleGap = 22;
+// From the top down: the room under the awning, then for each aisle its head, its rows, its foot and a gap.
+constexpr float kHeadroom = 160, kAisleHead = 112, kRowHeight = 336, kAisleFoot = 30, kAisleGap = 18;
 constexpr float kStandHeight = 66;  // Of the goods, above the foot of their row.
 // In the order of the aisles.
 constexpr const char* kColours[] = {"honey", "wood", "pink", "orange", "purple", "ice", "blue", "mint", "wood"};
@@ -85,7 +85,7 @@ void BuildGoods(Node slot, Ref<FoodDataController> foods, bool isPetFood, int id
 // Returns its height.
 float BuildAisle(Node content, float top, const Aisle& aisle, std::string colour, Ref<FoodDataController> foods) {
   const int count = aisle.foods.size(), rows = (count + kColumns - 1) / kColumns;
-  const float height = kAisleHead + rows * kRowHeight;
+  const float height = kAisleHead + rows * kRowHeight + kAisleFoot;
   const Node frame = content.Group(aisle.name).Pivot(Align::kTop).Pin(Align::kTop, 0, -top).FillWidth(height, 10);
   frame.Add<RectMask>();
   frame.Image("Cabinet", "mart/cabinet_" + colour).Fill(0, 0, 0, 24);
@@ -112,7 +112,7 @@ void BuildAisles(Node content, Ref<FoodDataController> foods) {
   std::size_t index = 0;
   for (const Aisle& aisle : ReadAisles())
     top += BuildAisle(content, top, aisle, kColours[index++ % std::size(kColours)], foods) + kAisleGap;
-  content->sizeDelta.y = top + 110;  // The last row can be scrolled clear of the cart.
+  content->sizeDelta.y = top + 90;  // The last row can be scrolled clear of the cart.
 }
 
 }  // namespace korva

@@ -22,9 +22,9 @@ Node Strip(Node desk, std::string name, std::string_view tile, float top, float 
 }
 
 void BuildBackWall(Node desk) {
-  desk.Image("Bunting", "mart/bunting").Tiled().Pin(Align::kTop, 0, -150).FillWidth(130);
-  desk.Image("Sign", "mart/sign").At(200, 700).Scale(0.9f);
-  desk.Image("WallShelf", "mart/wall_shelf").At(230, 520);
+  desk.Image("Bunting", "mart/bunting").Tiled().Pin(Align::kTop, 0, -190).FillWidth(130);
+  desk.Image("Sign", "mart/sign").Pin(Align::kTopRight, -280, -80).Scale(0.82f);
+  desk.Image("WallShelf", "mart/wall_shelf").At(210, 570);
   desk.Image("Body", "mart/clerk_body").At(-325, kCounterBack + 96);
   desk.Image("Head", "mart/clerk_head").Pivot({0.5f, 0.1f}).At(-325, kCounterBack + 172).Plays(kit::Swaying(3, 3));
 }
@@ -61,7 +61,7 @@ void BuildTill(UIMiniMart& mart, Node desk) {
 
   const Node total = paper.Group("Total", {kPaperWidth, 72});
   total.Label("Caption", style::kNumber.WithSize(46), "Total").Fill().Aligned(Align::kLeft);
-  mart.txtPriceCheck = AddPrice(total.Group("Sum", {180, 72}).Pin(Align::kRight, -72, 0), 48).Aligned(Align::kRight);
+  mart.txtPriceCheck = AddPrice(total.Group("Sum", {200, 72}).Pin(Align::kRight, -82, 0), 48).Aligned(Align::kRight);
 }
 
 void BuildScanner(Ref<UIMiniMart> mart, Node desk) {

@@ -1,4 +1,5 @@
 // The mini mart: shelves under an awning, with the cart on the floor before them.
+#include "engine/graphics/camera.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/food_data_controller.h"
 #include "game/shell/game_ui_controller.h"
@@ -82,6 +83,7 @@ void BuildMiniMart(GameScene& scene) {
   const Ref<UIMiniMart> mart = scene.foods->minimart = scene.hub->miniMartUI = screen.Add<UIMiniMart>();
   mart->canvas = screen;
   mart->uiToToggles = scene.homeControls;
+  mart->uiToToggles.push_back(scene.gameCamera);  // The room is wholly covered, and need not be drawn.
   mart->requiredTotal = kCartSize;
   mart->TaskItemAnim = Hopping();
   mart->sfxItemPick = Assets::Clip("item_pick");

@@ -36,7 +36,7 @@ constexpr Landmark kLandmarks[] = {
     {"restaurant", -335, 440},    {"flats_rose", 80, 410},     {"house_purple", 340, 380}, {"flats_mint", 570, 410},
     {"house_blue", -590, 380},    {"crossing", 200, 220},      {"car", 380, 244},          {"house_yellow", 70, 56},
     {"tree_green", 250, 70},      {"tree_cherry", -420, 70},   {"flower_bed", -270, 90},   {"tree_green", -600, 40},
-    {"tree_cherry", 450, 60},     {"pond", -340, -110},        {"tree_green", -580, -190}, {"home", 355, -240},
+    {"tree_cherry", 450, 60},     {"pond", -340, -110},        {"tree_green", -580, -190}, {"home", 350, -240},
     {"tree_green", -420, -310},   {"house_blue", -230, -300},  {"tree_cherry", -30, -290}, {"crossing", -60, -450},
     {"house_purple", -330, -635}, {"tree_green", -150, -610},  {"flower_bed", -20, -580},  {"tree_cherry", -540, -640},
     {"flower_bed", 290, -570},    {"house_yellow", 490, -635}, {"tree_green", 290, -670},  {"car", -260, -780},
@@ -69,7 +69,7 @@ Ref<UILineRenderer> DrawLine(Node map, std::string name, const Line& corners, fl
 Ref<PathDriver> BuildStreetMap(Node view) {
   view.Add<RectMask>();
   view.Image("Grass", "delivery/grass").Tiled().Fill();
-  const Node map = view.Group("Map").At(0, -20);
+  const Node map = view.Group("Map").At(-6, -16).Scale(0.95f);
   for (const Line& street : kStreets) DrawLine(map, "Kerb", street, kKerbWidth, style::kCream);
   for (const Line& street : kStreets) DrawLine(map, "Street", street, kRoadWidth, Color::Hex(0xD9CFE0));
   for (const auto& [picture, x, y] : kLandmarks) map.Image(picture, std::string("delivery/") + picture).At(x, y);
@@ -78,7 +78,7 @@ Ref<PathDriver> BuildStreetMap(Node view) {
   route->points.erase(route->points.begin());  // That is where the courier waits.
   const Vec2 start = kRoute.front(), goal = kRoute.back();
   map.Image("Goal", "ui/round_pink").Size(60, 60).At(goal.x, goal.y);
-  map.Image("Pin", "delivery/pin").At(355, -50).Plays(kit::Bobbing(22, 0.9f));
+  map.Image("Pin", "delivery/pin").At(350, -50).Plays(kit::Bobbing(22, 0.9f));
 
   const Node courier = map.Group("Courier").At(start.x, start.y);
   courier.Image("Shadow", "ui/shadow").Size(230, 56).At(4, -26);
