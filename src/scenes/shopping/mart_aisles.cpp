@@ -21,7 +21,7 @@ constexpr Vec2 kStackGap{17, 9};
 constexpr float kTapSlop = 30;  // A finger that moves further is scrolling.
 // From the top down: the room under the awning, then for each aisle its head, its rows, its foot and a gap.
 constexpr float kHeadroom = 160, kAisleHead = 112, kRowHeight = 336, kAisleFoot = 30, kAisleGap = 18;
-constexpr float kStandHeight = 66;  // Of the goods, above the foot of their row.
+constexpr float kStandHeight = 66, kTagHeight = 28;  // Above the foot of a row.
 // In the order of the aisles.
 constexpr const char* kColours[] = {"honey", "wood", "pink", "orange", "purple", "ice", "blue", "mint", "wood"};
 
@@ -53,13 +53,15 @@ Ref<UIOnCartItem> BuildCartItem(ObjectRef parent) {
   return item;
 }
 
-// `slot` is a point on the shelf.
-void BuildGoods(Node slot, Ref<FoodDataController> foods, bool isPetFood, int id) {
-  const Node stack = slot.Image("Stack").Pivot(Align::kBottom).CatchPresses();
-  stack.Get<Image>()->raycastPadding = {4, 46};  // The tag takes taps too.
+Ref<UIMiniMartItem> BuildGoods(Node stack, Ref<FoodDataController> foods, bool isPetFood, int id) {
+  stack.CatchPresses().Get<Image>()->raycastPadding = {4, 46};  // The tag takes taps too.
   const auto item = stack.Add<UIMiniMartItem>();
   item->isPetFood = isPetFood;
-  isPetFood ? void(item->PetFoodID = PetFood{id}) : void(item->ID = MiniMartFood{id});
+  if (isPetFood) {
+    item->PetFoodID = PetFood{id};
+  } else {
+    item->ID = MiniMartFood{id};
+  }
   item->foodController = foods;
   item->onCartItem = BuildCartItem;
   const auto button = stack.Add<UIButton>();
@@ -75,11 +77,14 @@ void BuildGoods(Node slot, Ref<FoodDataController> foods, bool isPetFood, int id
     const float light = 1 - 0.075f * behind;
     stack.Image("Picture").Pivot(Align::kBottom).Tint({light, light * light, light * light});
   }
+  return item;
+}
 
-  const bool isByVideo = item->Food().IsAds;
-  const Node tag = slot.Image("Tag", isByVideo ? "mart/tag_video" : "mart/tag_price").At(0, -38);
-  item->txtPrice = AddPrice(tag, 40);
+// Returns the price's label.
+Node BuildTag(Node tags, bool isByVideo, Vec2 anchor, float y) {
+  const Node tag = tags.Image("Tag", isByVideo ? "mart/tag_video" : "mart/tag_price").Pin(anchor, 0, y);
   if (isByVideo) tag.Image("Video", "ui/icon_video").Size(84, 84).At(0, 3);
+  return AddPrice(tag, 40);
 }
 
 // Returns its height.
@@ -92,15 +97,17 @@ float BuildAisle(Node content, float top, const Aisle& aisle, std::string colour
   const Node sign = frame.Image("Sign", "mart/aisle_sign").Size(600, 112).Pin(Align::kTop, 0, -58);
   sign.Label("Name", style::kNumber.WithSize(50), aisle.name).Fill(70, 10, 70, 0);
 
-  for (int row = 0; row < rows; ++row) {
-    const float foot = -kAisleHead - (row + 1) * kRowHeight;
-    frame.Image("Shelf", "mart/shelf_" + colour).Pin(Align::kTop, 0, foot + 40).FillWidth(120);
-    const Node goods = frame.Group("Row").Pin(Align::kTop, 0, foot + kStandHeight).FillWidth(0, 36);
-    const int first = row * kColumns, inRow = std::min(kColumns, count - first);
-    for (int i = 0; i < inRow; ++i) {
-      const float across = 0.5f + (i - (inRow - 1) / 2.f) / kColumns;
-      BuildGoods(goods.Group("Slot").Pin({across, 0}, 0, 0), foods, aisle.isPetFood, aisle.foods[first + i]);
-    }
+  // Boards, goods and tags are a layer each. Row by row, every row would cost draw calls of its own.
+  const auto foot = [](int row) { return -kAisleHead - (row + 1) * kRowHeight; };
+  for (int row = 0; row < rows; ++row)
+    frame.Image("Board", "mart/shelf_" + colour).Pin(Align::kTop, 0, foot(row) + 40).FillWidth(120);
+  const Node goods = frame.Group("Goods").Fill(36, 0, 36, 0), tags = frame.Group("Tags").Fill(36, 0, 36, 0);
+  for (int i = 0; i < count; ++i) {
+    const int row = i / kColumns, inRow = std::min(kColumns, count - row * kColumns);
+    const Vec2 anchor{0.5f + (i % kColumns - (inRow - 1) / 2.f) / kColumns, 1};
+    const Node stack = goods.Image("Stack").Pivot(Align::kBottom).Pin(anchor, 0, foot(row) + kStandHeight);
+    const Ref<UIMiniMartItem> item = BuildGoods(stack, foods, aisle.isPetFood, aisle.foods[i]);
+    item->txtPrice = BuildTag(tags, item->Food().IsAds, anchor, foot(row) + kTagHeight);
   }
   return height;
 }
@@ -112,7 +119,7 @@ void BuildAisles(Node content, Ref<FoodDataController> foods) {
   std::size_t index = 0;
   for (const Aisle& aisle : ReadAisles())
     top += BuildAisle(content, top, aisle, kColours[index++ % std::size(kColours)], foods) + kAisleGap;
-  content->sizeDelta.y = top + 90;  // The last row can be scrolled clear of the cart.
+  content->sizeDelta.y = top + 170;  // The last row can be scrolled clear of the cart.
 }
 
 }  // namespace korva

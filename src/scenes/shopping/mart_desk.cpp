@@ -1,5 +1,6 @@
 // The checkout desk: the clerk and the till at the back, the scanner in the middle, and the goods on the belt in front.
 #include "engine/physics/box_collider_2d.h"
+#include "engine/scene/screen.h"
 #include "game/shopping/checkout_scanner.h"
 #include "game/shopping/ui_check_item.h"
 #include "game/shopping/ui_mini_mart.h"
@@ -14,6 +15,8 @@ namespace {
 
 // Heights from the middle of the screen.
 constexpr float kCounterBack = 110, kScannerY = -180, kBeltY = -610, kCounterFront = -810;
+constexpr float kBeltMargin = 220;  // Goods lean this far from where they are put.
+constexpr float kTallScreen = 2250;  // From here on there is room for more on the wall.
 constexpr float kPaperWidth = 516;  // Between the receipt's margins.
 
 // A strip of a tile over the screen's width, which hangs from `top`.
@@ -25,6 +28,10 @@ void BuildBackWall(Node desk) {
   desk.Image("Bunting", "mart/bunting").Tiled().Pin(Align::kTop, 0, -190).FillWidth(130);
   desk.Image("Sign", "mart/sign").Pin(Align::kTopRight, -280, -80).Scale(0.82f);
   desk.Image("WallShelf", "mart/wall_shelf").At(210, 570);
+  if (Screen::Size().y >= kTallScreen) {
+    desk.Image("Clock", "mart/clock").At(-300, 790);
+    desk.Image("Posters", "mart/posters").At(200, 830);
+  }
   desk.Image("Body", "mart/clerk_body").At(-325, kCounterBack + 96);
   desk.Image("Head", "mart/clerk_head").Pivot({0.5f, 0.1f}).At(-325, kCounterBack + 172).Plays(kit::Swaying(3, 3));
 }
@@ -103,7 +110,7 @@ void BuildCheckoutDesk(Ref<UIMiniMart> mart, Node screen) {
   BuildTill(*mart, desk);
   BuildScanner(mart, desk);
   mart->scanPlace = desk.Group("ScanPlace").At(0, kBeltY - 100);
-  mart->scanPlaceRange = {6.4f, 0.5f};
+  mart->scanPlaceRange = {(Screen::Size().x - 2 * kBeltMargin) / kPixelsPerUnit, 0.5f};
   BuildPayPanel(mart, desk);
 }
 
