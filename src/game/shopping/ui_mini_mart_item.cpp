@@ -62,7 +62,7 @@ void UIMiniMartItem::OnSelectSuccess() {
 
   Object& picture = *itemAvatar->object();
   const Ref<UIOnCartItem> item = Instantiate(onCartItem, martUI->CartItemPlaceholder);
-  item->object()->name = Identifier();
+  item->object()->name = "Picked" + Identifier();
   item->object()->localScale = picture.localScale;
   item->object()->SetPosition(picture.Position());
   item->IsPetFood = isPetFood;

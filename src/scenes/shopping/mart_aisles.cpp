@@ -1,5 +1,5 @@
 // The mart's aisles: a cabinet for each, with a stack and a tag for every food. Nothing here lays itself out at run
-// time, and each cabinet is a mask, so that those out of view cost nothing.
+// time, and each aisle is masked, so that those out of view cost nothing.
 #include <algorithm>
 
 #include "engine/ui/rect_mask.h"
@@ -21,6 +21,7 @@ constexpr Vec2 kStackGap{17, 9};
 constexpr float kTapSlop = 30;  // A finger that moves further is scrolling.
 // From the top down: the room under the awning, then for each aisle its head, its rows, its foot and a gap.
 constexpr float kHeadroom = 160, kAisleHead = 112, kRowHeight = 336, kAisleFoot = 30, kAisleGap = 18;
+constexpr float kLegroom = 170;                      // So that the last row can be scrolled clear of the cart.
 constexpr float kStandHeight = 66, kTagHeight = 28;  // Above the foot of a row.
 // In the order of the aisles.
 constexpr const char* kColours[] = {"honey", "wood", "pink", "orange", "purple", "ice", "blue", "mint", "wood"};
@@ -87,27 +88,37 @@ Node BuildTag(Node tags, bool isByVideo, Vec2 anchor, float y) {
   return AddPrice(tag, 40);
 }
 
+// All cabinets are drawn first, then all goods, then all labels. Aisle by aisle would take twice the draw calls.
+struct Layering {
+  Node cabinets, goods, labels;
+};
+
 // Returns its height.
-float BuildAisle(Node content, float top, const Aisle& aisle, std::string colour, Ref<FoodDataController> foods) {
+float BuildAisle(const Layering& layers, float top, const Aisle& aisle, const std::string& colour,
+                 Ref<FoodDataController> foods) {
   const int count = aisle.foods.size(), rows = (count + kColumns - 1) / kColumns;
   const float height = kAisleHead + rows * kRowHeight + kAisleFoot;
-  const Node frame = content.Group(aisle.name).Pivot(Align::kTop).Pin(Align::kTop, 0, -top).FillWidth(height, 10);
-  frame.Add<RectMask>();
-  frame.Image("Cabinet", "mart/cabinet_" + colour).Fill(0, 0, 0, 24);
-  const Node sign = frame.Image("Sign", "mart/aisle_sign").Size(600, 112).Pin(Align::kTop, 0, -58);
+  const auto areaOn = [&](Node layer, float margin) {
+    const Node area = layer.Group(aisle.name).Pivot(Align::kTop).Pin(Align::kTop, 0, -top).FillWidth(height, margin);
+    area.Add<RectMask>();
+    return area;
+  };
+  const Node cabinet = areaOn(layers.cabinets, 10), goods = areaOn(layers.goods, 46),
+             labels = areaOn(layers.labels, 46);
+  const auto foot = [](int row) { return -kAisleHead - (row + 1) * kRowHeight; };
+
+  cabinet.Image("Frame", "mart/cabinet_" + colour).Fill(0, 0, 0, 24);
+  for (int row = 0; row < rows; ++row)
+    cabinet.Image("Board", "mart/shelf_" + colour).Pin(Align::kTop, 0, foot(row) + 40).FillWidth(120);
+  const Node sign = labels.Image("Sign", "mart/aisle_sign").Size(600, 112).Pin(Align::kTop, 0, -58);
   sign.Label("Name", style::kNumber.WithSize(50), aisle.name).Fill(70, 10, 70, 0);
 
-  // Boards, goods and tags are a layer each. Row by row, every row would cost draw calls of its own.
-  const auto foot = [](int row) { return -kAisleHead - (row + 1) * kRowHeight; };
-  for (int row = 0; row < rows; ++row)
-    frame.Image("Board", "mart/shelf_" + colour).Pin(Align::kTop, 0, foot(row) + 40).FillWidth(120);
-  const Node goods = frame.Group("Goods").Fill(36, 0, 36, 0), tags = frame.Group("Tags").Fill(36, 0, 36, 0);
   for (int i = 0; i < count; ++i) {
     const int row = i / kColumns, inRow = std::min(kColumns, count - row * kColumns);
     const Vec2 anchor{0.5f + (i % kColumns - (inRow - 1) / 2.f) / kColumns, 1};
     const Node stack = goods.Image("Stack").Pivot(Align::kBottom).Pin(anchor, 0, foot(row) + kStandHeight);
     const Ref<UIMiniMartItem> item = BuildGoods(stack, foods, aisle.isPetFood, aisle.foods[i]);
-    item->txtPrice = BuildTag(tags, item->Food().IsAds, anchor, foot(row) + kTagHeight);
+    item->txtPrice = BuildTag(labels, item->Food().IsAds, anchor, foot(row) + kTagHeight);
   }
   return height;
 }
@@ -115,11 +126,13 @@ float BuildAisle(Node content, float top, const Aisle& aisle, std::string colour
 }  // namespace
 
 void BuildAisles(Node content, Ref<FoodDataController> foods) {
+  const Layering layers{content.Group("Cabinets").Fill(), content.Group("Goods").Fill(),
+                        content.Group("Labels").Fill()};
   float top = kHeadroom;
   std::size_t index = 0;
   for (const Aisle& aisle : ReadAisles())
-    top += BuildAisle(content, top, aisle, kColours[index++ % std::size(kColours)], foods) + kAisleGap;
-  content->sizeDelta.y = top + 170;  // The last row can be scrolled clear of the cart.
+    top += BuildAisle(layers, top, aisle, kColours[index++ % std::size(kColours)], foods) + kAisleGap;
+  content->sizeDelta.y = top + kLegroom;
 }
 
 }  // namespace korva

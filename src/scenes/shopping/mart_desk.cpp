@@ -15,9 +15,9 @@ namespace {
 
 // Heights from the middle of the screen.
 constexpr float kCounterBack = 110, kScannerY = -180, kBeltY = -610, kCounterFront = -810;
-constexpr float kBeltMargin = 220;  // Goods lean this far from where they are put.
+constexpr float kBeltMargin = 220;   // Goods lean this far from where they are put.
 constexpr float kTallScreen = 2250;  // From here on there is room for more on the wall.
-constexpr float kPaperWidth = 516;  // Between the receipt's margins.
+constexpr float kPaperWidth = 516;   // Between the receipt's margins.
 
 // A strip of a tile over the screen's width, which hangs from `top`.
 Node Strip(Node desk, std::string name, std::string_view tile, float top, float height) {
