@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scenes.h"
-#include "playtest/playtest.h"
+#include "playtest/monkey.h"
+#include "playtest/player.h"
 
 namespace korva {
 namespace {
@@ -35,6 +36,11 @@ class Arguments {
     if (error != std::errc() || end != word.end() || !(std::abs(number) <= kLargestNumber)) throw BadArguments();
     return number;
   }
+  int Count() {
+    const float number = Number();
+    if (number < 0 || number != std::floor(number)) throw BadArguments();
+    return static_cast<int>(number);
+  }
   Vec2 Point() { return {Number(), Number()}; }
 
  private:
@@ -60,6 +66,7 @@ Reply Describe(const SeenObject& seen) {
   if (seen.text) json["text"] = *seen.text;
   if (seen.sprite) json["sprite"] = *seen.sprite;
   if (seen.animation) json["animation"] = *seen.animation;
+  if (seen.fill) json["fill"] = *seen.fill;
   if (seen.press) json["press"] = {std::lround(seen.press->x), std::lround(seen.press->y)};
   return json;
 }
@@ -83,6 +90,13 @@ void Stats(Playtest& game, Arguments&, Reply& reply) {
                 {"texture_bytes", stats.textureBytes},
                 {"draw_calls", stats.drawCalls},
                 {"errors", stats.errors}});
+}
+
+void RunMonkey(Playtest& game, Arguments& arguments, Reply&) {
+  const int seed = arguments.Count();
+  const float seconds = arguments.Number();
+  if (seconds < 0) throw BadArguments();
+  Monkey(game, seed).Run(seconds);
 }
 
 struct Command {
@@ -111,6 +125,9 @@ const Command kCommands[]{
     {"pause", "", "sends the game to the background", [](auto& game, auto&, auto&) { game.Pause(); }},
     {"resume", "", "brings it back", [](auto& game, auto&, auto&) { game.Resume(); }},
     {"stats", "", "counts objects, tweens, texture bytes, draw calls and logged errors", Stats},
+    {"play", "DAYS", "gets out of whatever is open and finishes that many days",
+     [](auto& game, auto& arguments, auto&) { Player(game).PlayDays(arguments.Count()); }},
+    {"monkey", "SEED SECONDS", "taps, drags, pauses and changes the date at random", RunMonkey},
 };
 
 int CountWords(Arguments arguments) {

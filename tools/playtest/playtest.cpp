@@ -68,6 +68,7 @@ Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)), earl
     platform_.files = std::make_shared<DiskFiles>();
     platform_.dataFolder = options_.dataFolder;
   }
+  if (options_.files) platform_.files = options_.files;
   if (options_.prepare) {
     Open(now);
     options_.prepare();
@@ -97,13 +98,18 @@ void Playtest::Launch(DateTime now) {
   Step();
 }
 
+void Playtest::RunFrame(float seconds) {
+  elapsed_ += seconds;
+  app_->Step(seconds);
+}
+
 void Playtest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) app_->Step(kFrame);
+  for (int i = 0; i < frames; ++i) RunFrame(kFrame);
 }
 
 void Playtest::Wait(float seconds, float frameSeconds) {
   if (!(seconds >= 0 && frameSeconds > 0)) Fail("time can't be negative, nor a frame of no length");
-  for (double left = seconds; left > Time::kTolerance; left -= frameSeconds) app_->Step(frameSeconds);
+  for (double left = seconds; left > Time::kTolerance; left -= frameSeconds) RunFrame(frameSeconds);
 }
 
 bool Playtest::StepUntil(const std::function<bool()>& condition, float timeout) {
@@ -205,6 +211,8 @@ PlaytestStats Playtest::Stats() {
   return {World::ObjectCount(), Tween::Count(), Texture::BytesInUse(), Graphics::DrawCalls(),
           Log::ErrorCount() - earlierErrors_};
 }
+
+void Playtest::Resize(Vec2i size) { Screen::SetWindowSize(options_.size = size); }
 
 void Playtest::SetDate(std::string_view isoTime) { Calendar::Set(ToTime(isoTime)); }
 

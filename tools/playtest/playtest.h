@@ -21,6 +21,8 @@ struct PlaytestOptions {
   std::string now = "2026-01-05T09:00:00";
   // Without one, the files are in memory and last as long as the Playtest.
   std::filesystem::path dataFolder;
+  // Stands in for the disk or the memory, for instance to fail.
+  std::shared_ptr<FileSystem> files;
   // Runs before the first launch, for instance to write preferences.
   std::function<void()> prepare;
   // Builds a scene to be played instead of the game.
@@ -81,6 +83,10 @@ class Playtest {
   // Draws a frame, to count its draw calls and textures.
   PlaytestStats Stats();
 
+  // The seconds that have been waited or played, over all launches.
+  double Elapsed() const { return elapsed_; }
+  // Of the window. Its aspect takes effect with the next scene.
+  void Resize(Vec2i size);
   void SetDate(std::string_view isoTime);
   // While paused, waiting moves only the calendar.
   void Pause() { app_->SetPaused(true); }
@@ -92,12 +98,14 @@ class Playtest {
  private:
   void Open(DateTime now);
   void Launch(DateTime now);
+  void RunFrame(float seconds);
   bool StepUntil(const std::function<bool()>& condition, float timeout);
 
   PlaytestOptions options_;
   Platform platform_;
   std::vector<HapticType> haptics_;
   int earlierErrors_;
+  double elapsed_ = 0;
   std::optional<App> app_;
 };
 

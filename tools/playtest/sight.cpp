@@ -85,26 +85,49 @@ bool Reaches(Vec2 windowPoint, Object& object) {
 void DescribeRenderer(Renderer& renderer, SeenObject& seen) {
   if (!renderer.IsEnabled() || renderer.color.a <= 0) return;
   if (const auto* text = dynamic_cast<Text*>(&renderer)) seen.text = text->PlainText();
-  if (const auto* image = dynamic_cast<Image*>(&renderer); image && image->sprite) seen.sprite = image->sprite->name;
+  if (const auto* image = dynamic_cast<Image*>(&renderer); image && image->sprite) {
+    seen.sprite = image->sprite->name;
+    if (image->type == Image::Type::Filled) seen.fill = image->fillAmount;
+  }
   if (const auto* flat = dynamic_cast<SpriteRenderer*>(&renderer); flat && flat->sprite)
     seen.sprite = flat->sprite->name;
   if (const auto* skeleton = dynamic_cast<Skeleton*>(&renderer)) seen.animation = skeleton->AnimationName();
 }
 
-void LookUnder(const Object& parent, std::vector<SeenObject>& all) {
+void ListUnder(const Object& parent, std::vector<ObjectRef>& all) {
   for (const auto& child : parent.children()) {
     if (HidesSubtree(*child)) continue;
-    if (const auto rect = VisibleRect(*child)) {
-      SeenObject seen{.object = child.get(), .path = child->Path(), .rect = *rect};
-      for (const auto& component : child->components()) {
-        seen.types.push_back(TypeName(typeid(*component)));
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) DescribeRenderer(*renderer, seen);
-      }
-      if (child->Find<PointerHandler>()) seen.press = PressPoint(*child);
-      all.push_back(std::move(seen));
-    }
-    LookUnder(*child, all);
+    all.push_back(child.get());
+    ListUnder(*child, all);
   }
+}
+
+}  // namespace
+
+std::vector<ObjectRef> Unhidden() {
+  std::vector<ObjectRef> all;
+  for (const auto& top : World::Root().children()) ListUnder(*top, all);
+  return all;
+}
+
+std::optional<SeenObject> Describe(Object& object) {
+  const auto rect = VisibleRect(object);
+  if (!rect) return std::nullopt;
+  SeenObject seen{.object = &object, .path = object.Path(), .rect = *rect};
+  for (const auto& component : object.components()) {
+    seen.types.push_back(TypeName(typeid(*component)));
+    if (auto* renderer = dynamic_cast<Renderer*>(component.get())) DescribeRenderer(*renderer, seen);
+  }
+  if (object.Find<PointerHandler>()) seen.press = PressPoint(object);
+  return seen;
+}
+
+std::vector<SeenObject> Look() {
+  std::vector<SeenObject> all;
+  for (const ObjectRef& object : Unhidden()) {
+    if (auto seen = Describe(*object)) all.push_back(std::move(*seen));
+  }
+  return all;
 }
 
 // A name may itself hold a slash.
@@ -113,14 +136,6 @@ bool PathEndsWith(const Object& object, std::string_view end) {
   end.remove_suffix(object.name.size());
   if (end.empty()) return true;
   return end.ends_with('/') && object.parent() && PathEndsWith(*object.parent(), end.substr(0, end.size() - 1));
-}
-
-}  // namespace
-
-std::vector<SeenObject> Look() {
-  std::vector<SeenObject> all;
-  for (const auto& top : World::Root().children()) LookUnder(*top, all);
-  return all;
 }
 
 std::vector<ObjectRef> Matching(std::string_view pathEnd) {
@@ -141,10 +156,11 @@ std::optional<Rect> VisibleRect(Object& object) {
 std::optional<Vec2> PressPoint(Object& object) {
   const auto rect = VisibleRect(object);
   if (!rect) return std::nullopt;
-  std::optional<Vec2> found;
+  std::optional<Vec2> found, tried;
   const auto attempt = [&](const std::optional<Rect>& area, Vec2 fraction = Vec2(0.5f)) {
     if (found || !area) return;
-    if (const Vec2 point = glm::round(area->At(fraction)); Reaches(point, object)) found = point;
+    const Vec2 point = glm::round(area->At(fraction));
+    if (std::exchange(tried, point) != point && Reaches(point, object)) found = point;
   };
   for (const float y : kTriedFractions) {
     for (const float x : kTriedFractions) attempt(rect, {x, y});

@@ -17,6 +17,7 @@ struct SeenObject {
   std::vector<std::string> types;
   Rect rect;
   std::optional<std::string> text, sprite, animation;  // The text without its markup.
+  std::optional<float> fill;                           // How full a bar is.
   std::optional<Vec2> press;                           // Of an object that handles presses, if one can reach it.
 };
 
@@ -24,7 +25,12 @@ namespace Sight {
 
 // In hierarchy order.
 std::vector<SeenObject> Look();
+// Nothing when it is not visible.
+std::optional<SeenObject> Describe(Object& object);
+// All that is neither switched off nor faded out, in hierarchy order. It is cheap, and holds whatever is visible.
+std::vector<ObjectRef> Unhidden();
 
+bool PathEndsWith(const Object& object, std::string_view end);
 // Every object, seen or not, whose path ends with these whole names, such as "Shop/Close".
 std::vector<ObjectRef> Matching(std::string_view pathEnd);
 // Nothing when it is not visible.
