@@ -23,7 +23,7 @@ void UIIngredientItem::SetUp(const IngredientData& data, Ref<UISushiRoll> screen
 
   const bool isOwned = SavedGame().OwnsIngredient(Data.ID), isDayLocked = Data.IsDayLocked(SavedGame().DayIndex);
   lockField->SetActive((isDayLocked || !isOwned) && !GlobalController::Instance()->ForTesting);
-  txtLock->object()->SetActive(isDayLocked && !Data.IsAds);
+  dayField->SetActive(isDayLocked && !Data.IsAds);
   txtLock->SetText("Day " + std::to_string(Data.UnlockDay));
   btnPurchase->SetActive(!isOwned && !isDayLocked && !Data.IsAds);
   txtPrice->SetText(std::to_string(Data.Price));

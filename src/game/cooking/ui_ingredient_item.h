@@ -16,7 +16,7 @@ class UIIngredientItem : public Component {
  public:
   Ref<Image> avatar;
   Ref<Text> txtName, txtLock, txtPrice;
-  ObjectRef lockField, btnPurchase, btnWatchAds;
+  ObjectRef lockField, dayField, btnPurchase, btnWatchAds;
   ObjectRef highlight;  // This and the animator mark what the current mission asks for.
   Ref<Animator> animAvatar;
   Ref<UIButton> buttonScript;

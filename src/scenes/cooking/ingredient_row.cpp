@@ -11,7 +11,7 @@ namespace {
 
 // What stands between the player and the ingredient, across the foot of its picture.
 Node Tag(Node lock, std::string name, std::string_view hue) {
-  return lock.Image(std::move(name), "ui/button_" + std::string(hue)).Size(184, 66).At(0, -26).Inactive();
+  return lock.Image(std::move(name), "ui/button_" + std::string(hue)).Size(180, 62).At(0, -24).Inactive();
 }
 
 Node TagText(Node tag, std::string_view text, float leftMargin) {
@@ -21,10 +21,12 @@ Node TagText(Node tag, std::string_view text, float leftMargin) {
 void BuildLock(UIIngredientItem& row, Node face) {
   const Node lock = face.Group("Lock", kIngredientRowSize).Inactive();
   row.lockField = lock;
-  lock.Image("Veil", "ui/box_flat").Fill(14, 84, 14, 14).Tint(style::kCream.WithAlpha(0.3f));
+  lock.Image("Veil", "ui/box_flat").Fill(14, 96, 14, 14).Tint(style::kCream.WithAlpha(0.3f));
   lock.Image("Padlock", "ui/icon_lock").Fit(72, 72).Pin(Align::kTopRight, -30, -28);
 
-  row.txtLock = lock.Label("Day", style::kCaption.WithSize(44)).Size(184, 66).At(0, -22).Inactive();
+  const Node day = Tag(lock, "Day", "grey");
+  row.dayField = day;
+  row.txtLock = TagText(day, "", 14);
 
   const Node buy = Tag(lock, "Buy", "green");
   row.btnPurchase = buy;
@@ -33,7 +35,7 @@ void BuildLock(UIIngredientItem& row, Node face) {
 
   const Node watch = Tag(lock, "Watch", "blue");
   row.btnWatchAds = watch;
-  watch.Image("Video", "ui/icon_video").Fit(62, 62).Pin(Align::kLeft, 42, 3);
+  watch.Image("Video", "ui/icon_video").Fit(56, 56).Pin(Align::kLeft, 42, 3);
   TagText(watch, "Free", 70);
 }
 
@@ -44,13 +46,13 @@ Ref<UIIngredientItem> BuildIngredientRow(ObjectRef parent) {
   const auto row = tile.Add<UIIngredientItem>();
   row->buttonScript = tile.OnPress(row, &UIIngredientItem::OnTap);
 
-  face.Image("Dish", "ui/circle_flat").Size(156, 156).At(0, 32).Tint(Color::Hex(0xFFEBD6));
-  const Node avatar = face.Image("Avatar").Fit(164, 164).At(0, 32).Plays(kit::Wiggling(1.4f));
+  face.Image("Dish", "ui/circle_flat").Size(164, 164).At(0, 40).Tint(Color::Hex(0xFFEBD6));
+  const Node avatar = face.Image("Avatar").Fit(172, 172).At(0, 40).Plays(kit::Wiggling(1.4f));
   row->avatar = avatar;
   row->animAvatar = avatar;
   row->animAvatar->SetEnabled(false);
-  row->txtName = face.Label("Name", style::kSmall.WithSize(32)).Wrap(192, 60).At(0, -84);
-  row->txtName->lineSpacing = 0.76f;
+  row->txtName = face.Label("Name", style::kSmall.WithSize(32)).Wrap(192, 66).At(0, -90);
+  row->txtName->lineSpacing = 0.8f;
   row->highlight = face.Image("Highlight", "ui/highlight").Fill(-22).Plays(kit::Pulsing(1.03f, 0.9f)).Inactive();
   BuildLock(*row, face);
   return row;

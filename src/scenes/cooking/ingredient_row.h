@@ -7,7 +7,7 @@ namespace korva {
 
 class UIIngredientItem;
 
-inline constexpr Vec2 kIngredientRowSize{216, 256};
+inline constexpr Vec2 kIngredientRowSize{216, 284};
 
 // A template. Until its SetUp is given a screen, the tile shows only the picture and the name.
 Ref<UIIngredientItem> BuildIngredientRow(ObjectRef parent);

@@ -18,8 +18,8 @@ constexpr float kReach = 2.3f;  // From the log's axis to either end of the guid
 // Around each end. They all but meet, so any stroke that crosses the log's axis near the guide cuts.
 constexpr Vec2 kColliderSize{3.6f, 4.3f};
 
-constexpr Vec3 kKnifeRest{0.25f, -4.3f, 0};
-constexpr float kKnifeTilt = 8, kKnifeReturnTime = 0.25f;
+constexpr Vec3 kKnifeRest{0.1f, -4.1f, 0};
+constexpr float kKnifeScale = 0.85f, kKnifeTilt = 8, kKnifeReturnTime = 0.25f;
 
 void BuildGuide(CutPoint& cutter, Node parent, int order) {
   const Node line = parent.Group("Line");
@@ -60,7 +60,8 @@ void BuildEffects(CutPoint& cutter, Node parent, int order) {
 // It waits at the near end of the guide, and goes with the finger.
 void BuildKnife(Node cutter, int order) {
   const Node knife =
-      kit::WorldSprite(cutter, "Knife", "kitchen/knife", order).At(kKnifeRest.x, kKnifeRest.y).Angle(kKnifeTilt);
+      kit::WorldSprite(cutter, "Knife", "kitchen/knife", order).At(kKnifeRest.x, kKnifeRest.y);
+  knife.Scale(kKnifeScale).Angle(kKnifeTilt);
   const auto finger = cutter.Add<PointerEvents>();
   const auto follow = [knife](const PointerEvent& event) {
     Tween::Cancel(knife);

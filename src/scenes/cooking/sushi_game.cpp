@@ -24,10 +24,10 @@ namespace korva {
 namespace {
 
 constexpr int kSnapshotLayer = 8;
-constexpr float kTrayTop = style::kBannerHeight + kIngredientRowSize.y + 64, kTabHeight = 70;
+constexpr float kTrayTop = style::kBannerHeight + kIngredientRowSize.y + 48, kTabHeight = 70;
 
 void BuildProgress(UISushiRoll& ui, Node screen) {
-  const Node bar = kit::ProgressBar(screen, "Progress", {520, 56}, style::kGreen).Pin(Align::kTop, 20, -212);
+  const Node bar = kit::ProgressBar(screen, "Progress", {520, 56}, style::kGreen).Pin(Align::kTop, 24, -222);
   bar.Image("Icon", "ui/icon_sushi").Fit(96, 96).Pin(Align::kLeft, -6, 0);
   ui.progressFillBar = bar;
 }
@@ -38,11 +38,11 @@ void BuildList(UISushiRoll& ui, Node screen) {
   ui.foodGridCanvas = group;
   const auto [view, content] = kit::HorizontalList(group, "List", 22);
   view.Pin(Align::kBottom, 0, 0).Pivot(Align::kBottom).FillWidth(kTrayTop + kTabHeight);
-  content.Get<LayoutGroup>()->padding = {30, kTabHeight + 40, 30, style::kBannerHeight + 24};
+  content.Get<LayoutGroup>()->padding = {30, kTabHeight + 36, 30, style::kBannerHeight + 12};
 
   const Node tray = view.Image("Tray", "kitchen/tray").Tiled().Pin(Align::kBottom, 0, kTrayTop).Pivot(Align::kTop);
   tray.FillWidth(tray->sizeDelta.y, -4)->SetSiblingIndex(0);
-  const Node tab = tray.Image("Tab", "ui/button_pink").Size(270, 84).Pin(Align::kTopLeft, 168, 16);
+  const Node tab = tray.Image("Tab", "ui/button_pink").Size(270, 84).Pin(Align::kTopLeft, 168, 22);
   ui.txtLayer = tab.Label("Layer", style::kCaption).Fill(24, 8, 24, 0);
   ui.layerTitles = {"Wrap", "Rice", "Fillings", "Toppings"};
 
@@ -54,7 +54,7 @@ void BuildList(UISushiRoll& ui, Node screen) {
 
 void BuildDone(UISushiRoll& ui, Node screen) {
   const Node done = kit::Button(screen, "Done", "green", "Done", {380, 132}, "ui/glyph_check");
-  done.Pin(Align::kBottom, 0, kTrayTop + 96).OnPress(&ui, &UISushiRoll::OnButtonDone).Inactive();
+  done.Pin(Align::kBottom, 0, kTrayTop + 84).OnPress(&ui, &UISushiRoll::OnButtonDone).Inactive();
   // The whole button pops and is switched, so it takes the presses in place of its face.
   done.Face().Get<Image>()->raycastTarget = false;
   ui.btnDone = done.Add<Image>();

@@ -34,13 +34,15 @@ void BuildCounter(SushiRollGame& game, Node root) {
   game.canvasBackgroundScaler = counter;
   counter.Image("Wood", "kitchen/counter").Tiled().Fill(-4);
 
-  counter.Image("RiceTub", "kitchen/rice_tub").Pin(Align::kTopLeft, 90, -350);
-  counter.Image("Relishes", "kitchen/relishes").Pin(Align::kTopRight, -110, -370).Angle(-12);
-  counter.Image("Soy", "kitchen/soy_dish").Pin(Align::kTopRight, -350, -360).Scale(0.85f);
-  counter.Image("Cucumbers", "kitchen/cucumbers").Pin(Align::kTopLeft, 440, -370).Scale(0.85f);
-  counter.Image("Napkin", "kitchen/napkin").Pin(Align::kBottomLeft, 60, 270).Angle(-14);
-  counter.Image("Tea", "kitchen/tea").Pin(Align::kBottomRight, -70, 250);
-  counter.Image("Lemon", "kitchen/lemon").Pin(Align::kBottomRight, -40, 520);
+  // At shares of the height, so that a long screen spreads them out.
+  constexpr Vec2 kFarLeft{0, 0.81f}, kFarRight{1, 0.81f}, kNearLeft{0, 0.14f}, kNearRight{1, 0.14f};
+  counter.Image("RiceTub", "kitchen/rice_tub").Pin(kFarLeft, 90, 20);
+  counter.Image("Relishes", "kitchen/relishes").Pin(kFarRight, -110, 0).Angle(-12);
+  counter.Image("Soy", "kitchen/soy_dish").Pin(kFarRight, -350, 0).Scale(0.85f);
+  counter.Image("Cucumbers", "kitchen/cucumbers").Pin(kFarLeft, 440, -5).Scale(0.85f);
+  counter.Image("Napkin", "kitchen/napkin").Pin(kNearLeft, 60, 0).Angle(-14);
+  counter.Image("Tea", "kitchen/tea").Pin(kNearRight, -70, -20);
+  counter.Image("Lemon", "kitchen/lemon").Pin(kNearRight, -70, 280);
   // Only a wide screen shows these.
   counter.Image("Avocado", "kitchen/avocado").At(-650, 40).Angle(20);
   counter.Image("MoreCucumbers", "kitchen/cucumbers").At(640, 130).Angle(70);
@@ -74,7 +76,7 @@ void BuildLayers(SushiRollGame& game, Node worktop) {
 // The face lies on its side until the slice is turned up, so the fillings are turned the other way.
 void BuildFace(RolledSushi& log, Node face) {
   constexpr Vec2 kForeshortening{0.59f, 1};
-  constexpr Vec2 kPlaces[kFillings] = {{0.2f, 0.3f}, {0.2f, -0.3f}, {-0.3f, 0}};
+  constexpr Vec2 kPlaces[kFillings] = {{0.12f, 0.35f}, {0.12f, -0.35f}, {-0.35f, 0}};
   const Node inside = face.Group("Inside");
   inside->localScale = {kForeshortening, 1};
   log.riceFace = kit::WorldSprite(inside, "Rice", {}, kLogOrder + 1).Scale(0.985f);
@@ -103,7 +105,7 @@ void BuildLog(SushiRollGame& game, Node worktop) {
   BuildFace(*log, log->topFace);
 
   // At the back of the face, where it hides the least of the fillings.
-  const Node garnish = node.Group("Garnish").At(0, kFaceY + 0.44f).Scale(0.72f);
+  const Node garnish = node.Group("Garnish").At(0, kFaceY + 0.44f).Scale(0.86f);
   log->topping = kit::WorldSprite(garnish, "Topping", {}, kLogOrder + 1).Inactive();
   log->eToppings = kit::SparkleBurst(garnish, "Sparkles", 170);
   log->eToppings->sortingOrder = kEffectOrder;
@@ -128,8 +130,7 @@ void BuildPlate(SushiRollGame& game, Node worktop) {
   game.sushiPlate = plate;
   game.sushiPlatePlacePoint = 2.85f;
   // The back row first, since later slices are drawn over earlier ones.
-  constexpr Vec2 kPlaces[kSlices] = {{-2.3f, 1},     {-0.2f, 1.1f}, {1.9f, 1},
-                                     {-1.9f, -0.8f}, {0.2f, -0.9f}, {2.3f, -0.8f}};
+  constexpr Vec2 kPlaces[kSlices] = {{-2.2f, 0.9f}, {-0.15f, 0.95f}, {1.9f, 0.9f}, {-1.9f, -0.85f}, {0.15f, -0.9f}, {2.2f, -0.85f}};
   for (Vec2 place : kPlaces) game.sushiPlatePosPlaceholders.push_back(plate.Group("Place").At(place.x, place.y));
   game.captureSizeSushiPlate = {820, 580};
   game.captureSizeSushiSlice = {210, 250};
@@ -159,6 +160,7 @@ void BuildPlate(SushiRollGame& game, Node worktop) {
 Ref<SushiRollGame> BuildSushiKitchen(ObjectRef parent) {
   const Node root = Node(parent).Group("SushiGame").Inactive();
   const auto game = root.Add<SushiRollGame>();
+  for (const char* atlas : {"ingredients", "sushi", "sushi_sheets", "sushi_beds"}) Assets::Prefetch(atlas);
   BuildCounter(*game, root);
 
   const Node worktop = root.Group("Worktop").At(0, kWorktopY).Scale(kWorktopScale);
