@@ -33,7 +33,7 @@ void BuildLock(UIIngredientItem& row, Node face) {
   buy.Image("Coin", "ui/coin").Fit(54, 54).Pin(Align::kLeft, 38, 3);
   row.txtPrice = TagText(buy, "", 62);
 
-  const Node watch = Tag(lock, "Watch", "blue");
+  const Node watch = Tag(lock, "Watch", "purple");
   row.btnWatchAds = watch;
   watch.Image("Video", "ui/icon_video").Fit(56, 56).Pin(Align::kLeft, 42, 3);
   TagText(watch, "Free", 70);

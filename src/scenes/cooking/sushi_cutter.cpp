@@ -59,8 +59,7 @@ void BuildEffects(CutPoint& cutter, Node parent, int order) {
 
 // It waits at the near end of the guide, and goes with the finger.
 void BuildKnife(Node cutter, int order) {
-  const Node knife =
-      kit::WorldSprite(cutter, "Knife", "kitchen/knife", order).At(kKnifeRest.x, kKnifeRest.y);
+  const Node knife = kit::WorldSprite(cutter, "Knife", "kitchen/knife", order).At(kKnifeRest.x, kKnifeRest.y);
   knife.Scale(kKnifeScale).Angle(kKnifeTilt);
   const auto finger = cutter.Add<PointerEvents>();
   const auto follow = [knife](const PointerEvent& event) {

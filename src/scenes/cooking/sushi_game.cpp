@@ -42,8 +42,8 @@ void BuildList(UISushiRoll& ui, Node screen) {
 
   const Node tray = view.Image("Tray", "kitchen/tray").Tiled().Pin(Align::kBottom, 0, kTrayTop).Pivot(Align::kTop);
   tray.FillWidth(tray->sizeDelta.y, -4)->SetSiblingIndex(0);
-  const Node tab = tray.Image("Tab", "ui/button_pink").Size(270, 84).Pin(Align::kTopLeft, 168, 22);
-  ui.txtLayer = tab.Label("Layer", style::kCaption).Fill(24, 8, 24, 0);
+  const Node tab = tray.Image("Tab", "ui/pill").Size(260, 80).Pin(Align::kTopLeft, 168, 22);
+  ui.txtLayer = tab.Label("Layer", style::kNumber.WithSize(40)).Fill(24, 4, 24, 0);
   ui.layerTitles = {"Wrap", "Rice", "Fillings", "Toppings"};
 
   ui.scrollRect = view;

@@ -130,7 +130,8 @@ void BuildPlate(SushiRollGame& game, Node worktop) {
   game.sushiPlate = plate;
   game.sushiPlatePlacePoint = 2.85f;
   // The back row first, since later slices are drawn over earlier ones.
-  constexpr Vec2 kPlaces[kSlices] = {{-2.2f, 0.9f}, {-0.15f, 0.95f}, {1.9f, 0.9f}, {-1.9f, -0.85f}, {0.15f, -0.9f}, {2.2f, -0.85f}};
+  constexpr Vec2 kPlaces[kSlices] = {{-2.2f, 0.9f},   {-0.15f, 0.95f}, {1.9f, 0.9f},
+                                     {-1.9f, -0.85f}, {0.15f, -0.9f},  {2.2f, -0.85f}};
   for (Vec2 place : kPlaces) game.sushiPlatePosPlaceholders.push_back(plate.Group("Place").At(place.x, place.y));
   game.captureSizeSushiPlate = {820, 580};
   game.captureSizeSushiSlice = {210, 250};

@@ -42,7 +42,7 @@ TEST(IngredientList, PutsTheRequestFirstThenWhatIsOwnedThenTheRestByDayAndPrice)
 }
 
 TEST(IngredientList, RowsShowWhatTheyCostAndWhatTheMissionAsksFor) {
-  Kitchen kitchen({.day = 1, .missions = {3, 2, 5, 10}});
+  Kitchen kitchen({.day = 1}, {id::kSalmonWrap, id::kSeaweed});
   EXPECT_EQ(StateOf(kitchen, id::kSeaweed), "");
   EXPECT_EQ(StateOf(kitchen, id::kSalmonWrap), "Highlight Lock Buy ");
   EXPECT_EQ(StateOf(kitchen, id::kButter), "Lock Day ");

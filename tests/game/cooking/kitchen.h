@@ -8,6 +8,8 @@
 #include "game/core/data_controller.h"
 #include "game/core/food_data_controller.h"
 #include "game/core/stage_controller.h"
+#include "game/core/task_controller.h"
+#include "game/shell/game_ui_controller.h"
 #include "support/saved_game.h"
 
 namespace korva {
@@ -28,9 +30,16 @@ struct Recipe {
 
 class Kitchen : public Playtest {
  public:
-  // Returns when the first list takes taps.
-  explicit Kitchen(Save save) : Playtest(Saved(std::move(save))) {
+  // The first missions are made to ask for the `wanted` ingredients. Returns when the first list takes taps.
+  explicit Kitchen(Save save, const std::vector<int>& wanted = {}) : Playtest(Saved(std::move(save))) {
     ReachHome(*this);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      const IngredientData& ingredient = FoodDataController::Instance()->Ingredients.at(wanted[i]);
+      TaskController::Instance()->CurrentTasks.at(i) = {.Type = TaskType::LiveSushiMaking,
+                                                        .RequiredSushiIngredientLayer = int(ingredient.Layer),
+                                                        .RequiredSushiIngredientID = ingredient.Index};
+    }
+    Hub().ShowSushiLivestream();
     StageController::Instance()->StartSushiGame();
     WaitFor(Row(id::kSeaweed));
     game = StageController::Instance()->sushiGame;

@@ -44,8 +44,9 @@ TEST(Snapshot, EveryLayerOfTheRollShowsInASlice) {
     return SlicePhoto(kitchen, 5)->Read().pixels;
   };
   const auto plain = photoOf({});
-  for (const Recipe& other : {Recipe{.wrap = id::kSalmonWrap}, Recipe{.rice = id::kBrownRice},
-                              Recipe{.fillings = {id::kTuna, id::kCucumber, id::kHerring}}, Recipe{.topping = id::kWasabi}}) {
+  for (const Recipe& other :
+       {Recipe{.wrap = id::kSalmonWrap}, Recipe{.rice = id::kBrownRice},
+        Recipe{.fillings = {id::kTuna, id::kCucumber, id::kHerring}}, Recipe{.topping = id::kWasabi}}) {
     const auto photo = photoOf(other);
     int changedBytes = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) changedBytes += std::abs(plain[i] - photo.at(i)) > 40;

@@ -6,7 +6,6 @@
 #include "game/cooking/kitchen.h"
 #include "game/cooking/rolled_sushi.h"
 #include "game/core/global_controller.h"
-#include "game/core/task_controller.h"
 #include "support/ads.h"
 #include "support/services.h"
 
@@ -14,6 +13,8 @@ namespace korva {
 namespace {
 
 using testing::ElementsAre;
+
+const std::vector kWanted{id::kAvocado, id::kCucumber, id::kSalmonWrap, id::kBrownRice};
 
 int SliceCount(const Kitchen& kitchen) { return kitchen.game->object()->FindAllInChildren<RolledSushi>().size() - 1; }
 
@@ -54,7 +55,8 @@ TEST(SushiRollGame, ANewPlayerMakesAPlateByFollowingTheHand) {
   EXPECT_EQ(kitchen.game->Result()[0].Taste, Taste::Generic);
   const auto steps = AnalyticsEvents("complete_sushistep");
   ASSERT_EQ(steps.size(), 6u);
-  EXPECT_EQ(steps[0], (RecordedEvent{"complete_sushistep_day_000_live_000_step_001", {{"day_live_step", "000_000_1"}}}));
+  EXPECT_EQ(steps[0],
+            (RecordedEvent{"complete_sushistep_day_000_live_000_step_001", {{"day_live_step", "000_000_1"}}}));
   EXPECT_EQ(steps[5].name, "complete_sushistep_day_000_live_000_step_006");
 
   kitchen.Tap(Kitchen::kGoLive);
@@ -65,8 +67,7 @@ TEST(SushiRollGame, ANewPlayerMakesAPlateByFollowingTheHand) {
 }
 
 TEST(SushiRollGame, OnlyWhatIsLeftInASlotCountsForMissionsAndTaste) {
-  // The missions ask for avocado, cucumber, a salmon wrap and red roe.
-  Kitchen kitchen({.day = 2, .missions = {1, 2, 3, 4}, .forTesting = true});
+  Kitchen kitchen({.day = 2, .forTesting = true}, kWanted);
   // The last two replace the first two, which leaves cucumber, sour herring and chili; then comes wasabi.
   kitchen.MakePlate({.wrap = id::kSalmonWrap,
                      .fillings = {id::kChili, id::kAvocado, id::kChili, id::kCucumber, id::kHerring},
@@ -95,7 +96,7 @@ TEST(SushiRollGame, ASheetInPiecesTilesTheMatAndGoesWhenItIsReplaced) {
 }
 
 TEST(SushiRollGame, TakesNoIngredientOutsideItsOwnStep) {
-  Kitchen kitchen({.day = 2, .missions = {1, 2, 3, 4}, .forTesting = true});
+  Kitchen kitchen({.day = 2, .forTesting = true}, kWanted);
   const auto use = [&](int id) { kitchen.game->UseIngredient(FoodDataController::Instance()->Ingredients.at(id)); };
   kitchen.Lay({id::kSeaweed});
   EXPECT_FALSE(kitchen.CanTap(Kitchen::Row(id::kSeaweed))) << "the list is sliding away";
