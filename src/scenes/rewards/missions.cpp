@@ -72,15 +72,26 @@ Ref<UIDailyMissionItem> BuildRow(Node grid, int index) {
   return item;
 }
 
+// Each row lies in a slot, which shows while there is no mission for it.
+void BuildList(UIDailyMission& popup, Node card) {
+  constexpr float kGap = 14, kInset = 16;
+  const Node list = card.Group("List", {kRowSize.x, TaskController::kMissionsPerList * (kRowSize.y + kGap) - kGap}).At(0, -82);
+  const Node slots = list.Group("Slots").Column(kGap + kInset), rows = list.Group("Rows").Fill().Column(kGap);
+  rows.Get<LayoutGroup>()->alignment = Align::kTop;
+  popup.grid = rows;
+  for (int i = 0; i < TaskController::kMissionsPerList; ++i) {
+    slots.Image("Slot", "ui/well").Size(kRowSize.x - kInset, kRowSize.y - kInset).Image("Star", "ui/icon_star_empty").Scale(0.8f).Tint(kWhite.WithAlpha(0.4f));
+    popup.listMissions.push_back(BuildRow(rows, i));
+  }
+}
+
 }  // namespace
 
 void BuildMissions(GameScene& scene) {
   auto [popup, card] = kit::Dialog<UIDailyMission>(scene.dialogs, "MissionsPopup", {960, 1350}, "Daily Missions");
   scene.hub->dailyMission = popup;
   card.At(0, -20);
-  const Node grid = card.Group("Rows").At(0, -82).Column(14);
-  popup->grid = grid;
-  for (int i = 0; i < TaskController::kMissionsPerList; ++i) popup->listMissions.push_back(BuildRow(grid, i));
+  BuildList(*popup, card);
   BuildRewardBar(*popup, card);
 
   card.Label("ClockHint", style::kSmall.WithSize(40).WithColor(style::kSoftInk), "New missions in")
