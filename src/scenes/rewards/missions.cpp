@@ -31,7 +31,7 @@ void BuildRewardBar(UIDailyMission& popup, Node card) {
   const Node shut = prize.Image("Chest", "daily/chest").Size(200, 200);
   // The open chest is drawn over the shut one, and hides it.
   popup.rewardChecked = shut.Image("Open", "ui/coins_4").Fill();
-  Node(popup.rewardChecked).Image("Stamp", "daily/stamp").Size(76, 76).At(-84, 62);
+  Node(popup.rewardChecked).Image("Stamp", "daily/stamp").Size(76, 76).At(-146, -60);
   shut.Plays(kit::Pulsing(1.05f, 1.4f));
   const Node tag = prize.Image("Tag", "ui/pill").Size(184, 64).At(6, -106);
   tag.Image("Coin", "ui/coin").Size(68, 68).Pin(Align::kLeft, 18, 0);
@@ -52,6 +52,10 @@ Ref<UIDailyMissionItem> BuildRow(Node grid, int index) {
   const Node go = kit::PictureButton(row, "Go", "ui/card", kRowSize).OnPress(item, &UIDailyMissionItem::OnTap),
              face = go.Face();
   item->buttonScript = go;
+  const Node done = face.Image("Checked", "ui/box_flat").Fill(8).Tint(style::kGreen.WithAlpha(0.24f));
+  item->checkMark = done;
+  Status(done, "Done!", Color::Hex(0x4E9A3C));
+  item->checkMarkIcon = done.Group("Place").Pin(Align::kRight, -132, 4).Image("Stamp", "daily/stamp").At(0, 90);
   item->iconAvatar = face.Image("Plate", "ui/circle_flat")
                          .Size(146, 146)
                          .Tint(kPlateColors[index])
@@ -65,10 +69,6 @@ Ref<UIDailyMissionItem> BuildRow(Node grid, int index) {
   Status(open, "Tap to play", style::kPink);
   const Node skip = kit::Button(open, "Skip", "blue", "Skip", {236, 112}, "ui/icon_video").Pin(Align::kRight, -142, 3);
   skip.OnPress(item, &UIDailyMissionItem::WatchAdsSkipMission);
-  const Node done = row.Image("Checked", "ui/box_flat").Fill(8).Tint(style::kGreen.WithAlpha(0.24f));
-  item->checkMark = done;
-  Status(done, "Done!", Color::Hex(0x4E9A3C));
-  item->checkMarkIcon = done.Group("Place").Pin(Align::kRight, -132, 4).Image("Stamp", "daily/stamp").At(0, 90);
   return item;
 }
 

@@ -47,8 +47,8 @@ TEST(MissionsPopup, HoldsStillWhileTheBarCatchesUpAndThenARowLeadsToItsScreen) {
   Hub().dailyMission->Hide();
   Hub().dailyMission->OnMissionSelect(game.Tasks().CurrentTasks[0]);
   game.Wait(0.5f);
-  EXPECT_TRUE(game.IsVisible("Mission2/Checked") && game.IsVisible("Mission3/Checked") && !game.IsVisible("Mission1/Checked"));
-  EXPECT_EQ(game.TextOf("Mission2/Go"), "Eat Mart Foods");
+  EXPECT_TRUE(game.IsVisible("Mission2/Go/Face/Checked") && game.IsVisible("Mission3/Go/Face/Checked") && !game.IsVisible("Mission1/Go/Face/Checked"));
+  EXPECT_EQ(game.TextOf("Mission2/Go/Face/Title"), "Eat Mart Foods");
 
   game.Press("Mission1/Go");
   EXPECT_FALSE(game.IsVisible(kClose));
