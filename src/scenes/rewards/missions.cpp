@@ -27,7 +27,7 @@ void BuildRewardBar(UIDailyMission& popup, Node card) {
   popup.txtProgress = bar.Label("Count", style::kNumber.WithSize(44)).At(0, 1);
 
   const Node prize = well.Group("Prize").At(292, 22);
-  kit::Rays(prize, "Rays", 290, style::kYellow);
+  prize.Image("Glow", "ui/fx_glow").Size(330, 310).Tint(style::kYellow);
   const Node shut = prize.Image("Chest", "daily/chest").Size(200, 200);
   // The open chest is drawn over the shut one, and hides it.
   popup.rewardChecked = shut.Image("Open", "ui/coins_4").Fill();
@@ -75,12 +75,17 @@ Ref<UIDailyMissionItem> BuildRow(Node grid, int index) {
 // Each row lies in a slot, which shows while there is no mission for it.
 void BuildList(UIDailyMission& popup, Node card) {
   constexpr float kGap = 14, kInset = 16;
-  const Node list = card.Group("List", {kRowSize.x, TaskController::kMissionsPerList * (kRowSize.y + kGap) - kGap}).At(0, -82);
+  const Node list =
+      card.Group("List", {kRowSize.x, TaskController::kMissionsPerList * (kRowSize.y + kGap) - kGap}).At(0, -82);
   const Node slots = list.Group("Slots").Column(kGap + kInset), rows = list.Group("Rows").Fill().Column(kGap);
   rows.Get<LayoutGroup>()->alignment = Align::kTop;
   popup.grid = rows;
   for (int i = 0; i < TaskController::kMissionsPerList; ++i) {
-    slots.Image("Slot", "ui/well").Size(kRowSize.x - kInset, kRowSize.y - kInset).Image("Star", "ui/icon_star_empty").Scale(0.8f).Tint(kWhite.WithAlpha(0.4f));
+    slots.Image("Slot", "ui/well")
+        .Size(kRowSize.x - kInset, kRowSize.y - kInset)
+        .Image("Star", "ui/icon_star_empty")
+        .Scale(0.8f)
+        .Tint(kWhite.WithAlpha(0.4f));
     popup.listMissions.push_back(BuildRow(rows, i));
   }
 }

@@ -53,7 +53,8 @@ TEST(CoinShop, GivesTheTopBarBackAsItWas) {
 
 TEST(CoinShop, ACoinPriceIsTruncatedAndOnlyCoinsAreGranted) {
   DailyGame game(Save{.day = 3, .coins = 500});
-  const auto bundle = SellForCoins(game, 499.9f, {{.Amount = 1500}, {.Type = ConsumableType::Pet, .Amount = 7}, {.Amount = 20}});
+  const auto bundle =
+      SellForCoins(game, 499.9f, {{.Amount = 1500}, {.Type = ConsumableType::Pet, .Amount = 7}, {.Amount = 20}});
   EXPECT_EQ(bundle->txtAmount->text, "+1,500");
   EXPECT_EQ(bundle->txtPrice->text, "499.9");
   game.Tap(kGet);

@@ -29,7 +29,8 @@ TEST(MissionsPopup, SkippingTheLastMissionsPaysTheListOnce) {
     game.Wait(0.5f);
   }
   EXPECT_EQ(SavedGame().Coin, 900);
-  EXPECT_THAT(NamesOf(AnalyticsEvents("ads_skip")), testing::ElementsAre("ads_skip_mission_MiniGame", "ads_skip_mission_DecorSkin"));
+  EXPECT_THAT(NamesOf(AnalyticsEvents("ads_skip")),
+              testing::ElementsAre("ads_skip_mission_MiniGame", "ads_skip_mission_DecorSkin"));
 
   game.Press(kClose);
   game.Press(kOpen);
@@ -47,7 +48,8 @@ TEST(MissionsPopup, HoldsStillWhileTheBarCatchesUpAndThenARowLeadsToItsScreen) {
   Hub().dailyMission->Hide();
   Hub().dailyMission->OnMissionSelect(game.Tasks().CurrentTasks[0]);
   game.Wait(0.5f);
-  EXPECT_TRUE(game.IsVisible("Mission2/Go/Face/Checked") && game.IsVisible("Mission3/Go/Face/Checked") && !game.IsVisible("Mission1/Go/Face/Checked"));
+  EXPECT_TRUE(game.IsVisible("Mission2/Go/Face/Checked") && game.IsVisible("Mission3/Go/Face/Checked") &&
+              !game.IsVisible("Mission1/Go/Face/Checked"));
   EXPECT_EQ(game.TextOf("Mission2/Go/Face/Title"), "Eat Mart Foods");
 
   game.Press("Mission1/Go");
