@@ -18,8 +18,8 @@ Node TagText(Node tag, std::string_view text, float leftMargin) {
   return tag.Label("Text", style::kCaption.WithSize(36), text).Fill(leftMargin, 6, 14, 0);
 }
 
-void BuildLock(UIIngredientItem& row, Node face) {
-  const Node lock = face.Group("Lock", kIngredientRowSize).Inactive();
+void BuildLock(UIIngredientItem& row, Node tile) {
+  const Node lock = tile.Group("Lock", kIngredientRowSize).Inactive();
   row.lockField = lock;
   lock.Image("Veil", "ui/box_flat").Fill(14, 96, 14, 14).Tint(style::kCream.WithAlpha(0.3f));
   lock.Image("Padlock", "ui/icon_lock").Fit(72, 72).Pin(Align::kTopRight, -30, -28);
@@ -54,7 +54,7 @@ Ref<UIIngredientItem> BuildIngredientRow(ObjectRef parent) {
   row->txtName = face.Label("Name", style::kSmall.WithSize(32)).Wrap(192, 66).At(0, -90);
   row->txtName->lineSpacing = 0.8f;
   row->highlight = face.Image("Highlight", "ui/highlight").Fill(-22).Plays(kit::Pulsing(1.03f, 0.9f)).Inactive();
-  BuildLock(*row, face);
+  BuildLock(*row, tile);
   return row;
 }
 

@@ -20,8 +20,8 @@ std::vector<int> ShownIDs(Kitchen& kitchen) {
 
 std::string StateOf(const Kitchen& kitchen, int ingredient) {
   std::string state;
-  for (const char* part : {"Highlight", "Lock", "Lock/Day", "Lock/Buy", "Lock/Watch"}) {
-    const ObjectRef object = kitchen.Find(Kitchen::Row(ingredient) + "/Face/" + part);
+  for (const char* part : {"Face/Highlight", "Lock", "Lock/Day", "Lock/Buy", "Lock/Watch"}) {
+    const ObjectRef object = kitchen.Find(Kitchen::Row(ingredient) + "/" + part);
     if (object->IsActiveInHierarchy()) state += object->name + " ";
   }
   return state;
