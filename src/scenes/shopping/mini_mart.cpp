@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/food_data_controller.h"
 #include "game/shell/game_ui_controller.h"
+#include "game/shell/ui_home.h"
 #include "game/shopping/ui_mini_mart.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/animations.h"
@@ -83,7 +84,8 @@ void BuildMiniMart(GameScene& scene) {
   const Ref<UIMiniMart> mart = scene.foods->minimart = scene.hub->miniMartUI = screen.Add<UIMiniMart>();
   mart->canvas = screen;
   mart->uiToToggles = scene.homeControls;
-  mart->uiToToggles.push_back(scene.gameCamera);  // The room is wholly covered, and need not be drawn.
+  // The room and the streamer are wholly covered, and need not be drawn.
+  mart->uiToToggles.insert(mart->uiToToggles.end(), {scene.gameCamera, scene.home->characterPlace});
   mart->requiredTotal = kCartSize;
   mart->TaskItemAnim = Hopping();
   mart->sfxItemPick = Assets::Clip("item_pick");

@@ -112,6 +112,7 @@ TEST(MiniMart, TheCartAdmitsWhatFitsAndTheCoinsCover) {
 
   game.LeaveMart();
   EXPECT_THAT(NamesOf(AnalyticsEvents("mart_")), ElementsAre("mart_enter", "mart_exit"));
+  EXPECT_TRUE(game.IsVisible("Character/Seat") && game.CanTap("GoLive"));
   game.Enter("Mart");
   EXPECT_EQ(CartLine(game), "0/4 0");
   EXPECT_EQ(SavedGame().Coin, 260);
