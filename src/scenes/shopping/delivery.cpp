@@ -96,6 +96,7 @@ void BuildDelivery(GameScene& scene) {
   const Ref<UIShipFood> app = scene.hub->shipFoodUI = screen.Add<UIShipFood>();
   app->canvas = screen;
   app->uiToToggle = scene.homeControls;
+  app->covered = scene.homeScenery;
   app->requireFoodsTotal = kOrderSize;
   app->sfxShipperStart = Assets::Clip("shipper_start");
   app->sfxShipperArrive = Assets::Clip("shipper_arrive");

@@ -1,9 +1,7 @@
 // The mini mart: shelves under an awning, with the cart on the floor before them.
-#include "engine/graphics/camera.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/food_data_controller.h"
 #include "game/shell/game_ui_controller.h"
-#include "game/shell/ui_home.h"
 #include "game/shopping/ui_mini_mart.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/animations.h"
@@ -84,8 +82,7 @@ void BuildMiniMart(GameScene& scene) {
   const Ref<UIMiniMart> mart = scene.foods->minimart = scene.hub->miniMartUI = screen.Add<UIMiniMart>();
   mart->canvas = screen;
   mart->uiToToggles = scene.homeControls;
-  // The room and the streamer are wholly covered, and need not be drawn.
-  mart->uiToToggles.insert(mart->uiToToggles.end(), {scene.gameCamera, scene.home->characterPlace});
+  mart->uiToToggles.insert(mart->uiToToggles.end(), scene.homeScenery.begin(), scene.homeScenery.end());
   mart->requiredTotal = kCartSize;
   mart->TaskItemAnim = Hopping();
   mart->sfxItemPick = Assets::Clip("item_pick");

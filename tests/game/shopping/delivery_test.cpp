@@ -87,6 +87,7 @@ TEST(Delivery, TheOrderHoldsExactlyThreeDishesAndIsForgottenOnClosing) {
 
   game.ScrollTo("Bibimbap/Add");
   game.Tap("Header/Close");
+  EXPECT_TRUE(game.IsVisible("Character/Seat") && game.CanTap("GoLive"));
   TaskController::Instance()->SetTaskDone(2);
   game.Enter("Delivery");
   EXPECT_EQ(OrderLine(game), "0/3 0 Add 3 more");
