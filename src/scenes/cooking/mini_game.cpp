@@ -31,11 +31,13 @@ AnimatorState Shake() {
 Ref<Customer> MakeCustomer(ObjectRef parent) {
   const Node node = Node(parent).Group("Customer");
   const auto customer = node.Add<Customer>();
-  customer->avatar = node.Image("Avatar").Pivot(Align::kBottom).Plays(MakeController({
-      AnimatorState("Breathe").Loop().ScaleY({{0, 1}, {0.9f, 1.015f}, {1.8f, 1}}),
-      AnimatorState("Hop").Y({{0, 0}, {0.14f, 34}, {0.28f, 0}, {0.42f, 24}, {0.56f, 0}}),
-      Shake(),
-  }));
+  customer->avatar = node.Image("Avatar")
+                         .Pivot(Align::kBottom)
+                         .Plays(MakeController({
+                             AnimatorState("Breathe").Loop().ScaleY({{0, 1}, {0.9f, 1.015f}, {1.8f, 1}}),
+                             AnimatorState("Hop").Y({{0, 0}, {0.14f, 34}, {0.28f, 0}, {0.42f, 24}, {0.56f, 0}}),
+                             Shake(),
+                         }));
   for (const char* look : {"grandma", "office", "sporty", "kid"}) {
     const auto face = [&](const char* mood) { return Assets::Sprite(fmt::format("customers/{}_{}", look, mood)); };
     customer->customers.push_back({face("normal"), face("angry"), face("happy")});
@@ -66,13 +68,13 @@ std::vector<Ref<Image>> BuildSlots(Node parent, float spacing, float y, float sc
 }
 
 void BuildOrder(MiniGame& game, Node parent) {
-  const Node bubble = parent.Image("Order", "sushi_bar/bubble").At(232, 372).Inactive();
+  const Node bubble = parent.Image("Order", "sushi_bar/bubble").At(222, 352).Inactive();
   game.order = bubble.Plays(MakeController({Pop(), Shake()}));
   game.plateOrder = bubble.Image("Board", "sushi_bar/board").At(5, -56);
-  game.orderLayers = BuildSlots(game.plateOrder, 174, 68, 0.8f);
-  bubble.Image("Verdict", "sushi_bar/mark_right").At(5, 140).Inactive().Plays(MakeController({Pop()}));
+  game.orderLayers = BuildSlots(game.plateOrder, 176, 66, 0.78f);
+  bubble.Image("Verdict", "sushi_bar/mark_right").At(5, 168).Inactive().Plays(MakeController({Pop()}));
 
-  const Node heart = parent.Image("Heart", "sushi_bar/heart_empty").At(430, 222).Inactive();
+  const Node heart = parent.Image("Heart", "sushi_bar/heart_empty").At(420, 206).Inactive();
   game.heart = heart.Plays(MakeController({Pop(), AnimatorState("Beat").Scale({{0, 1}, {0.08f, 1.3f}, {0.35f, 1}})}));
   game.fill = heart.Image("Fill", "sushi_bar/heart_full");
   game.fill->type = Image::Type::Filled;

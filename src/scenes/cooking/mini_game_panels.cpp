@@ -7,6 +7,7 @@
 #include "scenes/cooking/sushi_bar.h"
 #include "scenes/kit/animations.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/claim_buttons.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
 
@@ -44,7 +45,9 @@ void BuildStartPanel(MiniGame& game, Node parent) {
   game.popUpStartGame = panel;
   const Node card = kit::Card(panel, {900, 1040}, "Sushi Go").At(0, -20);
   BuildExample(card);
-  card.Label("Rules", style::kBody, "Tap the sushi in the same order before the heart runs out!").At(0, -20).Wrap(760, 140);
+  card.Label("Rules", style::kBody, "Tap the sushi in the same order before the heart runs out!")
+      .At(0, -20)
+      .Wrap(760, 140);
 
   const Node goal = card.Image("Goal", "ui/well").Size(780, 116).At(0, -170);
   goal.Label("Orders", style::kBody, fmt::format("Serve {} customers", game.numberOfOrder)).Fill(36, 0, 270, 4);
@@ -70,12 +73,10 @@ void BuildWinPanel(MiniGame& game, Node parent) {
   card.Image("Coins", "ui/coins_3").At(0, 70);
   card.Label("Thanks", style::kBody, "They loved it, and left a tip!").At(0, -92).Size(780, 0);
 
-  const Node video = kit::Button(card, "ClaimVideo", "green", "Claim", {720, 168}, "ui/icon_video").At(0, -246);
-  game.buttonRewardX = video.Plays(kit::Pulsing(1.04f)).OnPress(&game, &MiniGame::WatchAdsToClaimDouble);
-  game.textCoinRewardPlus = kit::ShowAmount(video, -94, 72);
-  const Node plain = kit::Button(card, "Claim", "blue", "Claim", {440, 124}).At(0, -424);
-  game.buttonClaim = plain.OnPress(&game, &MiniGame::ClaimCoin);
-  game.textCoinReward = kit::ShowAmount(plain, -92, 34);
+  game.buttonRewardX = kit::VideoClaimButton(card).At(0, -246).OnPress(&game, &MiniGame::WatchAdsToClaimDouble);
+  game.textCoinRewardPlus = Node(game.buttonRewardX).Face().Child("Amount");
+  game.buttonClaim = kit::PlainClaimButton(card).At(0, -424).OnPress(&game, &MiniGame::ClaimCoin);
+  game.textCoinReward = Node(game.buttonClaim).Face().Child("Amount");
   game.eConfetti = kit::Sounding(kit::Confetti(panel, "Confetti"), "fanfare");
 }
 

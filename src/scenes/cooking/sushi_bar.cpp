@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kBeamHeight = 156, kFlapWidth = 180;
 constexpr int kFlapsEachSide = 4;  // Enough for the widest screen.
+constexpr int kTags = 5, kTagDesigns = 3;
 
 // Swings about its top edge. Periods that differ a little keep neighbours out of step.
 Node Hanging(Node parent, std::string name, std::string_view picture, float degrees, float period) {
@@ -23,10 +24,9 @@ void BuildWall(Node parent) {
   // The curtain hides it on all but tall screens.
   parent.Image("Shelf", "sushi_bar/shelf").At(0, 800);
 
-  const Node tags = parent.Group("Tags").Pin({0.5f, 0.6f}, 20, 420);
-  for (int i = 0; std::string_view dish : kSushiBarMenu) {
-    Hanging(tags, "Tag", fmt::format("sushi_bar/tag_{}", dish), 1.5f, 3 + 0.3f * i).At(88.f * i, 0);
-    ++i;
+  const Node tags = parent.Group("Tags").Pin({0.5f, 0.6f}, 54, 436);
+  for (int i = 0; i < kTags; ++i) {
+    Hanging(tags, "Tag", fmt::format("sushi_bar/tag_{}", i % kTagDesigns), 1.5f, 3 + 0.3f * i).At(88.f * i, 0);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "game/live/spine_anim_controller.h"
 #include "game/live/ui_mukbang.h"
 #include "scenes/kit/animations.h"
-#include "scenes/kit/buttons.h"
+#include "scenes/kit/claim_buttons.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
 
@@ -52,31 +52,16 @@ void BuildScale(Rewardometer& meter, Node parent) {
   meter.pointerMoveTime = kSweepTime;
 }
 
-// "Claim", a coin and an amount, on a button.
-Ref<Text> ShowAmount(Node button, float captionX, float coinX) {
-  const float height = button->sizeDelta.y, lift = height * 0.06f;
-  const TextStyle font = button.Caption().Get<Text>()->style;
-  button.Caption().Pin(Align::kCenter, captionX, lift).Size(0, 0);
-  button.Face().Image("Coin", "ui/coin").Size(height / 2, height / 2).At(coinX, lift);
-  return button.Face()
-      .Label("Amount", font)
-      .Aligned(Align::kLeft)
-      .Pivot(Align::kLeft)
-      .Size(height * 1.15f, 0)
-      .At(coinX + height * 0.29f, lift);
-}
-
 Ref<Rewardometer> BuildMeter(Node parent) {
   const Node node = parent.Group("Meter").At(0, -284).Hidden();
   const auto meter = node.Add<Rewardometer>();
   meter->canvas = node;
   BuildScale(*meter, node);
 
-  const Node video = kit::Button(node, "ClaimVideo", "green", "Claim", {720, 168}, "ui/icon_video").At(0, -214);
-  meter->txtRewardX =
-      ShowAmount(video.Plays(kit::Pulsing(1.04f)).OnPress(meter, &Rewardometer::WatchAdsClaim), -94, 72);
-  const Node plain = kit::Button(node, "Claim", "blue", "Claim", {440, 124}).At(0, -386);
-  meter->txtReward = ShowAmount(plain.OnPress(meter, &Rewardometer::OnClaim), -92, 34);
+  const Node video = kit::VideoClaimButton(node).At(0, -214).OnPress(meter, &Rewardometer::WatchAdsClaim);
+  meter->txtRewardX = video.Face().Child("Amount");
+  const Node plain = kit::PlainClaimButton(node).At(0, -386).OnPress(meter, &Rewardometer::OnClaim);
+  meter->txtReward = plain.Face().Child("Amount");
   meter->rewardCoinIcon = node.Group("CoinSource").At(0, -310);  // Between the two, since either may pay.
   return meter;
 }
