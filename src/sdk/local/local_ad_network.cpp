@@ -102,10 +102,10 @@ void LocalAdNetwork::LoadBanner(const std::string&, BannerSize, BannerPosition p
 }
 
 void LocalAdNetwork::LoadAndShowConsentFormIfRequired(Callback<const AdError&> onDismissed) {
-  const auto dismiss = [onDismissed](AdError error) { return [onDismissed, error] { onDismissed(error); }; };
-  if (!stage_->IsConsentRequired()) return stage_->Post(dismiss({}));
-  if (stage_->Settings().offline) return stage_->Post(dismiss("The consent form could not be loaded"));
-  stage_->ShowConsentForm(dismiss({}));
+  const std::function<void()> dismissed = [onDismissed] { onDismissed(std::nullopt); };
+  if (!stage_->IsConsentRequired()) return stage_->Post(dismissed);
+  if (!stage_->Settings().offline) return stage_->ShowConsentForm(dismissed);
+  stage_->Post([onDismissed] { onDismissed("The consent form could not be loaded"); });
 }
 
 }  // namespace korva
