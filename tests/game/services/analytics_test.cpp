@@ -65,7 +65,7 @@ TEST_F(Analytics, AServiceThatIsNotReadyGetsOneErrorAndNoFetch) {
   EXPECT_EQ(Mediation().TimeShowAds, 20);
 }
 
-// The two HandOver tests are also run under the thread sanitizer.
+// The two HandOver tests are the ones to run under the thread sanitizer.
 TEST_F(Analytics, HandOverWorksWhileTheMainLoopRunsBesideTheWorkers) {
   Launch();
   InstallUnjoined<LocalAnalytics>();
