@@ -28,6 +28,13 @@ class DiskFilesTest : public AppTest {
   fs::path& folder = platform.dataFolder;
 };
 
+TEST_F(DiskFilesTest, AppendingMakesTheFileAndTellsItsSize) {
+  DiskFiles files;
+  EXPECT_EQ(files.Append(folder / "log", "one\n"), 4u);
+  EXPECT_EQ(files.Append(folder / "log", "two\n"), 8u);
+  EXPECT_EQ(files.Read(folder / "log"), "one\ntwo\n");
+}
+
 TEST_F(DiskFilesTest, AFolderIsLockedForAsLongAsItsGameRuns) {
   EXPECT_FALSE(DiskFiles().TryLock(folder));
   app.reset();
