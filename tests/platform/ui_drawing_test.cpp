@@ -62,6 +62,23 @@ TEST_F(UiDrawingTest, TextIsRasterisedWhenItsScaleSettlesAndNotWhileItChanges) {
   EXPECT_GT(drawAt(1.1f), atRest);
 }
 
+TEST_F(UiDrawingTest, NothingIsDrawnBehindABackdropUnlessItIsFaded) {
+  const auto square = [&](float x) {
+    const auto image = Box("Square", {x, 0}, {100, 100})->Add<RawImage>();
+    image->texture = std::make_shared<Texture>(Bitmap{{1, 1}, {255, 0, 0, 255}});
+    return image;
+  };
+  square(-200);
+  const auto backdrop = square(0);
+  square(200);
+  backdrop->isBackdrop = true;
+  EXPECT_EQ(RgbAt({-200, 0}), 0);
+  EXPECT_EQ(RgbAt({0, 0}), 0xFF0000);
+  EXPECT_EQ(RgbAt({200, 0}), 0xFF0000);
+  backdrop->color.a = 0.9f;
+  EXPECT_EQ(RgbAt({-200, 0}), 0xFF0000);
+}
+
 TEST_F(UiDrawingTest, ARawImageScrollsRoundAndALineHasRoundCorners) {
   const auto image = Box("Image", {0, 500}, {400, 100})->Add<RawImage>();
   image->texture = std::make_shared<Texture>(Bitmap{{2, 1}, {255, 0, 0, 255, 0, 255, 0, 255}});

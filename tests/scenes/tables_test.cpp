@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/rewards/ui_blind_bag.h"
+#include "game/rewards/ui_lucky_spin.h"
 #include "playtest/playtest.h"
 #include "scenes/tables/decor_table.h"
 #include "scenes/tables/food_tables.h"
+#include "scenes/tables/odds_tables.h"
 #include "scenes/tables/task_tables.h"
 
 namespace korva {
@@ -13,6 +16,8 @@ namespace {
 TEST(Tables, AFaultIsReportedWithItsFileAndEntry) {
   using Reader = std::function<void(const TableEntry&)>;
   const Reader dishes = [](const TableEntry& table) { ReadFoods(table, FoodOrigin::Ship); };
+  const Reader wheel = [spin = UILuckySpin()](const TableEntry& table) mutable { ReadWheelTable(table, spin); };
+  const Reader bag = [blindBag = UIBlindBag()](const TableEntry& table) mutable { ReadBagTable(table, blindBag); };
   struct Case {
     const char* table;
     Reader read;
@@ -33,6 +38,8 @@ TEST(Tables, AFaultIsReportedWithItsFileAndEntry) {
        "[1] requires an ingredient that its layer does not offer"},
       {"days", ReadDays, "/3", Json::array(), "[3] has 0 entries, but needs 1"},
       {"decor", ReadDecor, "/1/DecoID", 3, "[1].DecoID must be a whole number from 1 to 1"},
+      {"lucky_wheel", wheel, "/rates/0", 0, "rates does not add up to 100"},
+      {"mystery_bag", bag, "/rewardRates/Pet", -0.1, "rewardRates.Pet is negative"},
   };
   Playtest game({.scene = [] {}});
   for (const Case& c : cases) {

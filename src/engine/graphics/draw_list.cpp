@@ -26,6 +26,14 @@ void DrawList::Gather() {
   if (!std::ranges::is_sorted(ranks_)) std::ranges::sort(ranks_);
 }
 
+std::optional<int> DrawList::FindBackdrop(LayerMask layers) const {
+  for (int i = std::ssize(ranks_) - 1; i >= 0; --i) {
+    const auto& [placement, renderer, layer] = items_[ranks_[i].item];
+    if (renderer->isBackdrop && (layer & layers) && placement.alpha * renderer->color.a >= 1) return i;
+  }
+  return std::nullopt;
+}
+
 void DrawList::Walk(const Object& object, const Placement& outer, int canvasOrder) {
   Placement placement = outer;
   if (const auto* group = FindEnabled<CanvasGroup>(object)) placement.alpha *= group->alpha;

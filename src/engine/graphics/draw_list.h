@@ -1,6 +1,9 @@
 // The renderers that may show, in the order in which they are drawn: what one walk down the hierarchy finds.
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/graphics/layers.h"
 #include "engine/graphics/painter.h"
 
@@ -20,9 +23,12 @@ class DrawList {
   void Gather();
   LayerMask maskedLayers() const { return maskedLayers_; }  // Those with a renderer that heeds masks.
 
+  // The place in the order of the foremost backdrop that hides what is behind it.
+  std::optional<int> FindBackdrop(LayerMask layers) const;
+
   template <class Visitor>
-  void Visit(LayerMask layers, Visitor visit) const {
-    for (const Rank& rank : ranks_) {
+  void Visit(LayerMask layers, int first, Visitor visit) const {
+    for (const Rank& rank : std::span(ranks_).subspan(first)) {
       if (items_[rank.item].layer & layers) visit(items_[rank.item]);
     }
   }

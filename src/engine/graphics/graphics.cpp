@@ -19,6 +19,7 @@ struct View {
   Rect viewport;
   Affine worldToPixels;
   LayerMask layers;
+  int first = 0;  // What comes before it in the draw list is hidden.
 };
 
 // Draws views of the scene. It keeps its buffers from frame to frame.
@@ -28,6 +29,8 @@ class Studio {
     list_.Gather();
     if (!list_.maskedLayers()) mask_.reset();
   }
+
+  const DrawList& list() const { return list_; }
 
   // Returns the number of draw calls.
   int Draw(const View& view) {
@@ -50,7 +53,7 @@ class Studio {
   void Paint(const View& view, bool paintsMasks) {
     batcher_.Begin(view.viewport.Size());
     Painter painter(batcher_, view.worldToPixels);
-    list_.Visit(view.layers, [&](const DrawList::Item& item) {
+    list_.Visit(view.layers, paintsMasks ? 0 : view.first, [&](const DrawList::Item& item) {
       Renderer& renderer = *item.renderer;
       if (renderer.IsMask() != paintsMasks) return;
       painter.Begin(item.placement, paintsMasks ? MaskInteraction::None : renderer.maskInteraction);
@@ -95,9 +98,16 @@ void DrawScreen(TextureId target) {
   const Affine screenToPixels = Affine::From({0, 0}, Vec2(1, 0), viewport.Size() / Screen::Size());
   graphics->drawCalls = 0;
   const auto draw = [&](const Affine& worldToScreen, LayerMask layers) {
-    graphics->drawCalls += studio.Draw({target, viewport, screenToPixels * worldToScreen, layers});
+    const int first = studio.list().FindBackdrop(layers).value_or(0);
+    graphics->drawCalls += studio.Draw({target, viewport, screenToPixels * worldToScreen, layers, first});
   };
-  for (const auto& camera : cameras) draw(camera->WorldToPixels(Screen::Size()), camera->cullingMask);
+  // A backdrop also hides all that the cameras before its own see.
+  std::size_t firstCamera = 0;
+  for (std::size_t i = 1; i < cameras.size(); ++i) {
+    if (studio.list().FindBackdrop(cameras[i]->cullingMask)) firstCamera = i;
+  }
+  for (const auto& camera : std::span(cameras).subspan(firstCamera))
+    draw(camera->WorldToPixels(Screen::Size()), camera->cullingMask);
   if (cameras.empty()) draw(Affine::From(Screen::Size() / 2.f, Vec2(1, 0), Vec2(kPixelsPerUnit)), Layers::kAll);
 }
 

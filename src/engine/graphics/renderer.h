@@ -16,6 +16,8 @@ class Renderer : public Component {
   // In the world, higher orders are drawn later. Under a canvas the hierarchy alone decides.
   int sortingOrder = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;
+  // A promise that it, with what is drawn after it, covers the screen. Unless it is faded, nothing behind it is drawn.
+  bool isBackdrop = false;
 
   // Must not create, destroy or rearrange objects.
   virtual void Draw(Painter& painter) = 0;

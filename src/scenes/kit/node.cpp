@@ -96,6 +96,11 @@ Node Node::CatchPresses() const {
   return *this;
 }
 
+Node Node::Backdrop() const {
+  Get<Renderer>()->isBackdrop = true;
+  return *this;
+}
+
 Node Node::Fit(float width, float height) const {
   Get<korva::Image>()->preserveAspect = true;
   return Size(width, height);

@@ -71,6 +71,8 @@ class Node {
   // Of anything drawn.
   Node Tint(Color color) const;
   Node CatchPresses() const;
+  // For the rearmost picture of a screen that covers all others, which are then not drawn.
+  Node Backdrop() const;
   // Of an image: the largest that fits this box, whatever picture it is given; or repeated over its rectangle.
   Node Fit(float width, float height) const;
   Node Tiled() const;

@@ -31,7 +31,7 @@ constexpr const char* kCategoryNames[] = {"Outfit", "Wall", "Table", "Food", "Pe
 Node Status(Node row, std::string name, std::string_view icon, std::string_view text, Color color) {
   const Node status = row.Image(std::move(name), "ui/pill_flat").Size(288, 84).Tint(color);
   status.Image("Icon", icon).Fit(68, 68).Pin(Align::kLeft, 48, 1);
-  status.Label("Text", style::kNumber.WithSize(40), text).Fill(84, 0, 20, 0);
+  status.Label("Text", style::kNumber.WithSize(38), text).Fill(88, 0, 22, 0);
   return status;
 }
 
@@ -42,16 +42,16 @@ Ref<CollectionDecoItem> BuildItem(Node grid) {
   const Node window = face.Image("Window", "ui/box_flat").Fill(20, 126, 20, 20).Tint(Color::Hex(0xFFEEF0));
   item->avatar = window.Image("Picture").Fit(264, 228);
   item->avatarAnim =
-      kit::CanvasSkeleton(window.Group("Stand").Pin(Align::kBottom, 0, 20).Scale(0.84f), "Preview", "character");
+      kit::CanvasSkeleton(window.Group("Stand").Pin(Align::kBottom, 0, 16).Scale(0.95f), "Preview", "character");
   item->highlight = face.Image("Highlight", "ui/highlight").Fill(-24);
 
   const Node row = cell.Group("Buttons", {kCell.x, kButtonHeight}).Pin(Align::kBottom, 0, kButtonRowY).Row(6);
-  const Node buy = kit::Button(row, "Buy", "green", "", {190, kButtonHeight}, "ui/coin").Shown();
+  const Node buy = kit::Button(row, "Buy", "green", "", {186, kButtonHeight}, "ui/coin").Shown();
   buy.Face().Child("Icon").Fit(54, 54).Pin(Align::kLeft, 40, 6);
   item->txtCost = buy.Caption().Fill(66, 12, 16, 0);
   item->btnPurchaseCanvasGroup = buy;
   item->btnPurchase = buy.OnPress(item, &CollectionDecoItem::OnPurchase);
-  const Node video = kit::PictureButton(row, "Video", "ui/button_yellow", {110, kButtonHeight});
+  const Node video = kit::PictureButton(row, "Video", "ui/button_yellow", {104, kButtonHeight});
   video.Face().Image("Icon", "ui/icon_video").Fit(64, 64).At(0, 6);
   item->btnWatchAds = video.OnPress(item, &CollectionDecoItem::WatchAds);
   item->btnUse = kit::Button(row, "Use", "pink", "Use", {250, kButtonHeight}).OnPress(item, &CollectionDecoItem::OnUse);
@@ -94,6 +94,7 @@ void BuildPicture(Ref<CollectionRoom> room, Node screen) {
                          .Pin({0.5f, kDividingLine}, 0, -kTableEdgeDrop - kTableEdgeY * kRoomScale)
                          .Scale(kRoomScale);
   const Room parts = BuildRoom(place);
+  parts.wall.Scale(1 / kRoomScale).Backdrop();  // At its own size, one tile is as wide as a phone.
   room->characterPlace = parts.characterPlace;
   room->collectionDecors.resize(std::size(kCategoryNames));
   BuildSlot(room, place, ItemType::DecorWall, {{-900, 0}, {900, 1500}}, parts.wall);
@@ -138,9 +139,7 @@ void BuildDecorRoom(GameScene& scene) {
   room->uiToToggles = scene.homeControls;
   BuildPicture(room, screen);
   BuildDrawer(*room, screen);
-  kit::RoundButton(screen, "Close", "red", "close")
-      .Pin(Align::kTopRight, -84, -78)
-      .OnPress(room, &CollectionRoom::Hide);
+  kit::CloseButton(screen).At(-84, -78).OnPress(room, &CollectionRoom::Hide);
 }
 
 }  // namespace korva

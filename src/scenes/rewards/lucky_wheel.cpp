@@ -21,9 +21,9 @@ constexpr int kBulbs = 12;
 constexpr float kBlinkPeriod = 0.9f;
 
 void BuildBooth(Node screen) {
-  screen.Image("Sky", "rewards/fair_sky").Fill(-8).CatchPresses();
+  screen.Image("Sky", "rewards/fair_sky").Fill(-8).Backdrop().CatchPresses();
   kit::Rays(screen, "Rays", 1700, kWhite.WithAlpha(0.7f)).At(0, kWheelY);
-  // An even number of stripes to either side, whatever the screen's width.
+  // As wide as the widest screen, so that the stripes are centred on every one.
   screen.Image("Floor", "rewards/fair_floor").Tiled().Size(1440, 840).Pivot(Align::kTop).At(0, kFloorY);
   screen.Image("Awning", "rewards/fair_awning").Tiled().Size(1440, 230).Pivot(Align::kTop).Pin(Align::kTop, 0, 0);
   for (const float side : {-1.f, 1.f}) {
@@ -60,7 +60,7 @@ void BuildPrizes(UILuckySpin& spin) {
 
   const Node special = Segment(spin, kSpecialGift);
   special.Image("Glow", "ui/fx_glow").Size(330, 330).At(0, 262).Plays(kit::Pulsing(1.15f));
-  spin.animSpecialGift = kit::CanvasSkeleton(special, "Outfit", "character").At(0, 150).Scale(0.25f);
+  spin.animSpecialGift = kit::CanvasSkeleton(special, "Outfit", "character").At(0, 132).Scale(0.25f);
   const Node coins = Prize(special, "ui/coins_4");
   spin.avatarSpecialGift = coins;
   spin.textReward_5 = coins.Child("Label");
@@ -108,7 +108,6 @@ void BuildWheel(Ref<UILuckySpin> spin, Node content) {
                          }};
   const Node sparkles = kit::Sounding(kit::SparkleBurst(machine, "Sparkles", 380), "correct").At(0, kPrizeRadius);
   spin->onStop = {sparkles.Get<ParticleSystem>(), &ParticleSystem::Play};
-  spin->pointSpawnCoin = machine.Group("CoinSource");
 
   spin->timeRotate = 4.5f;
   spin->numberCircleRotate = 5;
@@ -125,6 +124,9 @@ void BuildSpinButton(Ref<UILuckySpin> spin, Node content) {
   spin->fontNormal = style::kTitle.WithSize(84);
   spin->fontAds = style::kTitle.WithSize(76);
   spin->iconAds = button.Face().Image("Icon", "ui/icon_video").Fit(96, 96).Pin(Align::kLeft, 92, 10);
+
+  // The button is away then, and on the wheel the amount would be lost among the prizes.
+  spin->pointSpawnCoin = content.Group("CoinSource").At(0, -700);
 
   const Node clock = kit::Clock(content, "Clock").At(135, -770);
   clock.Label("Caption", style::kCaption, "Free spin in")
@@ -147,10 +149,10 @@ void BuildLuckyWheel(GameScene& scene) {
 
   const Node content = screen.Group("Content").Fill();
   spin->content = content;
-  kit::Ribbon(content, "Lucky Wheel").Pin({0.5f, 0.62f}, 0, 475);
+  kit::Ribbon(content, "Lucky Wheel").Pin({0.5f, 0.62f}, 0, 462);
   BuildWheel(spin, content);
   BuildSpinButton(spin, content);
-  kit::RoundButton(screen, "Close", "red", "close").Pin(Align::kTopRight, -84, -78).OnPress(spin, &UILuckySpin::Hide);
+  kit::CloseButton(screen).At(-84, -78).OnPress(spin, &UILuckySpin::Hide);
 }
 
 }  // namespace korva

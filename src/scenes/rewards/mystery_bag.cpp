@@ -40,7 +40,8 @@ void BuildTearingStage(Ref<UIBlindBag> bag, Node screen) {
   stage.Image("Glow", "ui/fx_glow").Size(1100, 1100).Tint(style::kBlush.WithAlpha(0.7f));
   kit::Ribbon(stage, "Mystery Bag").Pin({0.5f, 0.62f}, 0, 400);
   bag->animBlindBag = kit::CanvasSkeleton(stage.Group("Stand").Scale(kBagScale), "Bag", "mystery_bag");
-  bag->itemAvatar = stage.Image("Coins", "ui/coins_3").Fit(400, 400);
+  // The amount rises from its pivot, and is read best clear of the coins.
+  bag->itemAvatar = stage.Image("Coins", "ui/coins_3").Fit(440, 440).Pivot(Align::kTop).At(0, 210);
   bag->swipeToTear = BuildSwipeHint(stage);
   stage.Image("TearArea").Size(1000, 1000).CatchPresses().Add<PointerEvents>()->onDrag.Add(bag, &UIBlindBag::OnDrag);
 }
@@ -71,7 +72,7 @@ void BuildMysteryBag(GameScene& scene) {
   bag->sfxTear = Assets::Clip("tear");
   bag->sfxCoins = Assets::Clip("sparkle");
 
-  screen.Image("Night", "rewards/bag_night").Tiled().Fill(-8).CatchPresses();
+  screen.Image("Night", "rewards/bag_night").Tiled().Fill(-8).Backdrop().CatchPresses();
   const Node shade = screen.Image("Shade").Fill();
   bag->bg = shade;
   shade.Add<PointerEvents>()->onClick.Add(bag, &UIBlindBag::Hide);
