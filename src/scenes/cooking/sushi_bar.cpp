@@ -24,7 +24,7 @@ void BuildWall(Node parent) {
   // The curtain hides it on all but tall screens.
   parent.Image("Shelf", "sushi_bar/shelf").At(0, 800);
 
-  const Node tags = parent.Group("Tags").Pin({0.5f, 0.6f}, 54, 436);
+  const Node tags = parent.Group("Tags").Pin({0.5f, 0.55f}, 54, 532);
   for (int i = 0; i < kTags; ++i) {
     Hanging(tags, "Tag", fmt::format("sushi_bar/tag_{}", i % kTagDesigns), 1.5f, 3 + 0.3f * i).At(88.f * i, 0);
   }

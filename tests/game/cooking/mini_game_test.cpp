@@ -170,7 +170,7 @@ TEST_F(SushiGo, ClosingAWonGamePaysNothingAndFreesHome) {
   game->WaitFor("WinPanel/Card");  // It has begun to fade in.
   Close();
   game->Wait(1);
-  EXPECT_TRUE(game->CanTap("Buttons/GoLive"));
+  EXPECT_TRUE(game->CanTap("Buttons/GoLive") && game->IsVisible("Character/Seat"));
   EXPECT_EQ(SavedGame().Coin, 0);
   EXPECT_EQ(Events().back(), "mini_game_complete");
 }
