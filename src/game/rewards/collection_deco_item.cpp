@@ -94,19 +94,19 @@ void CollectionDecoItem::OnPurchase() {
   if (SavedGame().Coin < cost) return Hub().ShowCoinNoticePopup({this, &CollectionDecoItem::OnPurchase});
   SavedGame().AddCoin(-cost);
   Hub().UpdateCoin({}, -cost);
-  Claim("coin");
+  Claim("coin_decor_");
 }
 
 void CollectionDecoItem::WatchAds() {
   Ads().ShowRewardedVideo({this, &CollectionDecoItem::OnWatchAds}, "Claim Decor Item");
 }
 
-void CollectionDecoItem::OnWatchAds() { Claim("ads"); }
+void CollectionDecoItem::OnWatchAds() { Claim("ads_decor_"); }
 
-void CollectionDecoItem::Claim(std::string_view paidWith) {
+void CollectionDecoItem::Claim(std::string_view eventPrefix) {
   AssetController::Instance()->ClaimDecorItemID(DecoID, Data->ID);
   SaveGame();
-  LogEvent(fmt::format("{}_decor_{}_item_{}", paidWith, DecoID, Data->ID));
+  LogEvent(fmt::format("{}{}_item_{}", eventPrefix, DecoID, Data->ID));
   isNewItem = true;
   OnSelect();
 }

@@ -43,8 +43,7 @@ class CollectionDecoItem : public Component {
   bool IsInUse() const;
   void ShowPreview();
   void TakeIntoUse();
-  // `paidWith` begins the name of the event.
-  void Claim(std::string_view paidWith);
+  void Claim(std::string_view eventPrefix);
 
   Ref<CollectionRoom> collectionRoom;
   bool isNewItem = false;

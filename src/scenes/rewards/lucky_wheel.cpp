@@ -108,6 +108,7 @@ void BuildWheel(Ref<UILuckySpin> spin, Node content) {
                          }};
   const Node sparkles = kit::Sounding(kit::SparkleBurst(machine, "Sparkles", 380), "correct").At(0, kPrizeRadius);
   spin->onStop = {sparkles.Get<ParticleSystem>(), &ParticleSystem::Play};
+  spin->pointSpawnCoin = machine.Group("CoinSource").At(0, 40);
 
   spin->timeRotate = 4.5f;
   spin->numberCircleRotate = 5;
@@ -124,9 +125,6 @@ void BuildSpinButton(Ref<UILuckySpin> spin, Node content) {
   spin->fontNormal = style::kTitle.WithSize(84);
   spin->fontAds = style::kTitle.WithSize(76);
   spin->iconAds = button.Face().Image("Icon", "ui/icon_video").Fit(96, 96).Pin(Align::kLeft, 92, 10);
-
-  // The button is away then, and on the wheel the amount would be lost among the prizes.
-  spin->pointSpawnCoin = content.Group("CoinSource").At(0, -700);
 
   const Node clock = kit::Clock(content, "Clock").At(135, -770);
   clock.Label("Caption", style::kCaption, "Free spin in")

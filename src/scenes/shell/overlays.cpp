@@ -78,7 +78,7 @@ void BuildCoinEffects(GameUIController& hub, Node parent) {
   const Node number = parent.Group("RewardCoin").Hidden();
   hub.canvasRewardCoin = number;
   number.Image("Coin", "ui/coin").At(-100, 0);
-  hub.txtRewardCoin = number.Label("Amount", style::kHeadline.WithSize(80).WithColor(style::kYellow))
+  hub.txtRewardCoin = number.Label("Amount", style::kHeadline.WithSize(88))
                           .Pivot(Align::kLeft)
                           .Size(400, 0)
                           .Aligned(Align::kLeft)
