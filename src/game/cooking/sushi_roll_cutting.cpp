@@ -81,10 +81,8 @@ void SushiRollGame::ServeLog() {
   cutPoint->object()->SetActive(false);
 
   TravelTo(sushiPlatePosPlaceholders.back(), rolledSushi, kLogDelay).OnComplete(this, &SushiRollGame::FinishStep);
-  Tween::RotateZ(rolledSushi->body, kUpright, kTurnTime).Delay(kLogDelay).OnStart({this, [this] {
-                                                                                     rolledSushi->ShowFace(
-                                                                                         showFaceDuration, ratio);
-                                                                                   }});
+  const auto showFace = [this] { rolledSushi->ShowFace(showFaceDuration, ratio); };
+  Tween::RotateZ(rolledSushi->body, kUpright, kTurnTime).Delay(kLogDelay).OnStart({this, showFace});
   listSushiSlices.push_back(rolledSushi);
 }
 

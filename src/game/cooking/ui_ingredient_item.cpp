@@ -2,11 +2,13 @@
 
 #include "engine/animator/animator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/cooking/ui_sushi_roll.h"
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
 #include "game/shell/game_ui_controller.h"
+#include "game/shell/ui_button.h"
 
 namespace korva {
 
@@ -28,6 +30,14 @@ void UIIngredientItem::SetUp(const IngredientData& data, Ref<UISushiRoll> screen
   btnPurchase->SetActive(!isOwned && !isDayLocked && !Data.IsAds);
   txtPrice->SetText(std::to_string(Data.Price));
   btnWatchAds->SetActive(Data.IsAds && !isOwned);
+}
+
+void UIIngredientItem::JoinList(Ref<ScrollView> list) {
+  buttonScript->draggableRoot = list;
+  if (!Data.OnlyOnRequest) return;
+  const GameData& saved = SavedGame();
+  object()->SetActive(Data.RequestDayIndex == saved.DayIndex && Data.RequestTaskIndex == saved.LiveTaskIndex);
+  object()->SetSiblingIndex(0);
 }
 
 void UIIngredientItem::OnTap() {

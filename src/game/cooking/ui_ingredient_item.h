@@ -8,6 +8,7 @@ namespace korva {
 
 class Animator;
 class Image;
+class ScrollView;
 class Text;
 class UIButton;
 class UISushiRoll;
@@ -25,6 +26,8 @@ class UIIngredientItem : public Component {
 
   void SetUp(const IngredientData& data, Ref<UISushiRoll> screen);
   void Refresh() { SetUp(Data, ui); }
+  // Once it is set up: hands its drags to the list. What comes only on request goes first, and shows only for its live.
+  void JoinList(Ref<ScrollView> list);
   void OnTap();
 
  private:

@@ -90,8 +90,6 @@ void UISushiRoll::PointAtRow(int index) {
   Hub().ShowTut(TutorialType::Tap, std::vector{ingredientGrid->Child(index)}, kPointLeft);
 }
 
-void UISushiRoll::ShowLastTutIngredient() { PointAtRow(0); }
-
 void UISushiRoll::ShowFirstTutDone() { Hub().ShowTut(TutorialType::Tap, std::vector<ObjectRef>{btnDone}, 0); }
 
 void UISushiRoll::ShowSushiPlate(TextureRef snapshotTex) {

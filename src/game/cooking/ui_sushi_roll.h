@@ -73,7 +73,7 @@ class UISushiRoll : public Component {
   void PointAtRow(int index);
   void ShowFirstTutIngredient() { PointAtRow(0); }
   void ShowSecondTutIngredient() { PointAtRow(2); }
-  void ShowLastTutIngredient();
+  void ShowLastTutIngredient() { PointAtRow(0); }
   void ShowFirstTutDone();
 
   Ref<SushiRollGame> game;

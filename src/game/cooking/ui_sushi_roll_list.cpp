@@ -10,7 +10,6 @@
 #include "game/services/analytics_controller.h"
 #include "game/shell/canvas_gate.h"
 #include "game/shell/game_ui_controller.h"
-#include "game/shell/ui_button.h"
 
 namespace korva {
 namespace {
@@ -47,7 +46,6 @@ bool UISushiRoll::IngredientComparer(const IngredientData& x, const IngredientDa
 }
 
 void UISushiRoll::PutNewIngredients(int layer, const std::string& exceptIngredientName) {
-  const GameData& saved = SavedGame();
   auto listIngredients = FoodDataController::Instance()->LayerIngredients.at(layer).Ingredients;
   std::ranges::stable_sort(listIngredients, IngredientComparer);
   for (const IngredientData& ingredient : listIngredients) {
@@ -55,18 +53,14 @@ void UISushiRoll::PutNewIngredients(int layer, const std::string& exceptIngredie
     const auto row = Instantiate(ingredientItemPrefab, ingredientGrid);
     row->object()->name = "Ingredient " + std::to_string(ingredient.ID);
     row->SetUp(ingredient, this);
-    row->buttonScript->draggableRoot = scrollRect;
-    if (!ingredient.OnlyOnRequest) continue;
-    row->object()->SetActive(ingredient.RequestDayIndex == saved.DayIndex &&
-                             ingredient.RequestTaskIndex == saved.LiveTaskIndex);
-    row->object()->SetSiblingIndex(0);
+    row->JoinList(scrollRect);
   }
   txtLayer->SetText(layerTitles.at(layer));
 
   CanvasGate::FadeIn(foodGridCanvas, kSlideTime);
   Tween::MoveLocalY(scrollRect, scrollStartY, kSlideTime);
   StartCoroutine(CoReposition());
-  if (saved.DayIndex < tutDayIndex) Invoke(HintOfLayer(), kHintDelay);
+  if (SavedGame().DayIndex < tutDayIndex) Invoke(HintOfLayer(), kHintDelay);
 }
 
 Routine UISushiRoll::CoReposition() {

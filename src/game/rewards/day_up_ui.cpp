@@ -14,7 +14,6 @@
 #include "game/shell/canvas_gate.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/motion.h"
-#include "game/shell/ui_button.h"
 #include "game/shell/ui_progress.h"
 
 namespace korva {
@@ -37,8 +36,8 @@ void DayUpUI::ShowUp() {
   SetAllActive({aura, newDay, btnDone}, false);
   progress->SetProgress(1, 0, kBarTime, {this, &DayUpUI::OnDayUp});
   eConfetti->Stop();
-  txtDay->SetText("Day " +
-                  std::to_string(SavedGame().DayIndex));  // The index has moved on: this is the day that ended.
+  // The index has moved on, so this is the number of the day that ended.
+  txtDay->SetText("Day " + std::to_string(SavedGame().DayIndex));
   GlobalController::IsDayUp = false;
   Prefs::SetInt(Constants::Prefs::DayUp, 0);
   ListNewIngredients();
@@ -48,17 +47,11 @@ void DayUpUI::ListNewIngredients() {
   for (const auto& row : ingredients) Destroy(row);
   ingredients.clear();
 
-  const GameData& saved = SavedGame();
   for (const auto& [id, ingredient] : FoodDataController::Instance()->Ingredients) {
-    if (ingredient.UnlockDay != saved.DayIndex + 1) continue;
+    if (ingredient.UnlockDay != SavedGame().DayIndex + 1) continue;
     const auto row = ingredients.emplace_back(Instantiate(ingredientItemPrefab, ingredientGrid));
     row->SetUp(ingredient, {});
-    row->buttonScript->draggableRoot = scrollRect;
-    if (ingredient.OnlyOnRequest) {
-      row->object()->SetActive(ingredient.RequestDayIndex == saved.DayIndex &&
-                               ingredient.RequestTaskIndex == saved.LiveTaskIndex);
-      row->object()->SetSiblingIndex(0);
-    }
+    row->JoinList(scrollRect);
     row->object()->SetScale(0);
   }
   Object& view = *scrollRect->object();

@@ -43,7 +43,7 @@ void UIDailyBonus::Show() {
     Prefs::SetString(Key::LastLogin, Calendar::Format(Calendar::Today()));
   currentDay = GlobalController::LoginDay % CellCount();
   SetRewardData();
-  for (int day = 0; day < CellCount(); ++day) listDailyBonusItems[day]->SetUp(day, currentDay, RewardOf(day));
+  for (int day = 0; day < CellCount(); ++day) listDailyBonusItems[day]->SetUp(day, currentDay, listDailyBonusItemData.at(day));
   if (!IsRewardPending()) {
     if (gap <= 0) listDailyBonusItems[currentDay]->SetClaimed(false);
     SetButtonClaimActive(false);
@@ -55,17 +55,9 @@ void UIDailyBonus::Show() {
   CanvasGate::FadeIn(canvas, kFadeTime);
 }
 
-const DailyBonusItem& UIDailyBonus::RewardOf(int day) const {
-  const DailyBonusItem& reward = listDailyBonusItemData.at(day);
-  // A claimed cell of the first round goes on showing the item that it gave.
-  if (!reward.Category() || (GlobalController::LoginDay < CellCount() && day <= GlobalController::RewardDay))
-    return reward;
-  return AssetController::Instance()->Owns(*reward.Category(), reward.Value) ? inPlaceOfOwned : reward;
-}
-
 void UIDailyBonus::SetRewardData() {
-  currentDayData = RewardOf(currentDay);
-  nextDayData = currentDay + 1 < CellCount() ? RewardOf(currentDay + 1) : DailyBonusItem{.Value = -1};
+  currentDayData = listDailyBonusItemData.at(currentDay);
+  nextDayData = currentDay + 1 < CellCount() ? listDailyBonusItemData.at(currentDay + 1) : DailyBonusItem{.Value = -1};
   SetButtonClaimActive(true);
 }
 
@@ -93,13 +85,14 @@ void UIDailyBonus::GrantCoins() {
   canHide = !hasBag;  // The bag opens when the coins have landed.
   SavedGame().AddCoin(amount);
   Hub().ShowRewardCoin(amount, cell);
-  Hub().ShowFlyingCoinsFrom(cell, amount / GameUIController::kCoinsPerIcon, {this, [=, this] {
-                                                                               Hub().UpdateCoin({}, amount);
-                                                                               canHide = true;
-                                                                               if (!hasBag) return;
-                                                                               Hide();
-                                                                               Hub().ShowBlindBagUnlock();
-                                                                             }});
+  const auto onLanded = [this, amount, hasBag] {
+    Hub().UpdateCoin({}, amount);
+    canHide = true;
+    if (!hasBag) return;
+    Hide();
+    Hub().ShowBlindBagUnlock();
+  };
+  Hub().ShowFlyingCoinsFrom(cell, amount / GameUIController::kCoinsPerIcon, {this, onLanded});
 }
 
 void UIDailyBonus::GrantItem(int category) const {

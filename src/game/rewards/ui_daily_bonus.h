@@ -16,7 +16,6 @@ class UIDailyBonusItem;
 class UIDailyBonus : public Component {
  public:
   std::vector<DailyBonusItem> listDailyBonusItemData;  // At least one for each cell.
-  DailyBonusItem inPlaceOfOwned;                       // For a day whose item the player has already.
   std::vector<Ref<UIDailyBonusItem>> listDailyBonusItems;
   Ref<CanvasGroup> canvas;
   ObjectRef content;
@@ -35,7 +34,6 @@ class UIDailyBonus : public Component {
 
  private:
   int CellCount() const { return listDailyBonusItems.size(); }
-  const DailyBonusItem& RewardOf(int day) const;
   void GrantCoins();
   void GrantItem(int category) const;
 

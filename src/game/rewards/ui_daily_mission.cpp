@@ -26,7 +26,6 @@ int MissionCount() { return TaskController::Instance()->CurrentTasks.size(); }
 }  // namespace
 
 void UIDailyMission::SetUp(SpriteRef miniGame, SpriteRef skin, SpriteRef sushi, SpriteRef decorPet, Action callback) {
-  isDismissEnabled = false;
   rewardChecked->SetActive(false);
   LogEvent("daily_mission_enter");
   iconMiniGame = miniGame;
@@ -75,6 +74,7 @@ void UIDailyMission::UpdateProgress(int addition) {
 }
 
 void UIDailyMission::ShowProgress(float duration) {
+  isDismissEnabled = false;  // Closed now, it would leave Home offering a reward that the bar's end pays.
   txtProgress->SetText(fmt::format("{} / {}", progressCount, MissionCount()));
   progress->SetProgress(static_cast<float>(progressCount) / MissionCount(), 0, duration,
                         {this, &UIDailyMission::OnNewTaskComplete});
@@ -90,15 +90,13 @@ void UIDailyMission::OnNewTaskComplete() {
 
 void UIDailyMission::ClaimReward() {
   eGet->Play();
-  const bool isFirstMission = MissionCount() == 1;
-  // Before the coins fly, so that closing in their flight still leads on to the mart.
-  if (isFirstMission) Prefs::SetInt(Constants::Prefs::FirstMissionComplete, 1);
-  TaskController::Instance()->ClaimMissionReward(
-      rewardChecked, {this, [this, isFirstMission] {
-                        if (!IsOpen()) return;  // The claim has dealt the next list, which Home is showing by now.
-                        if (isFirstMission) ResetMissionList();
-                        Character().HideTaskDialog();
-                      }});
+  const auto onCounted = [this, isFirstMission = MissionCount() == 1] {
+    if (isFirstMission) Prefs::SetInt(Constants::Prefs::FirstMissionComplete, 1);
+    if (!IsOpen()) return;  // The claim has dealt the next list, which Home is showing by now.
+    if (isFirstMission) ResetMissionList();
+    Character().HideTaskDialog();
+  };
+  TaskController::Instance()->ClaimMissionReward(rewardChecked, {this, onCounted});
 }
 
 void UIDailyMission::ResetMissionList() {

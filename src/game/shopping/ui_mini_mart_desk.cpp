@@ -39,14 +39,11 @@ void UIMiniMart::OpenDesk() {
   totalPrice = 0;
   mart->SetActive(false);
   checkoutCounter->SetActive(true);
-  // Any item may lie anywhere in the range, but each has a lane of its own, so that none is buried under another.
-  const int lanes = std::ssize(listItems);
-  int lane = Random::Range(0, lanes);
   for (const auto& item : listItems) {
     item->EndFlight();
     item->object()->SetParent(scanPlace, false);
-    const Vec2 fraction{(lane++ % lanes + Random::Range(0.f, 1.f)) / lanes, Random::Range(0.f, 1.f)};
-    item->object()->SetPosition(Vec2(scanPlace->Position()) + (fraction - 0.5f) * scanPlaceRange);
+    const Vec2 fraction{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
+    item->object()->SetPosition(Vec2(scanPlace->Position()) + fraction * scanPlaceRange);
     item->ArrangeOnCheckDesk();
   }
 }

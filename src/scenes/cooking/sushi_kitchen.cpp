@@ -7,6 +7,7 @@
 #include "game/cooking/cut_point.h"
 #include "game/cooking/rolled_sushi.h"
 #include "game/cooking/sushi_roll_game.h"
+#include "game/core/food_data_controller.h"
 #include "game/live/spine_anim_controller.h"
 #include "scenes/cooking/log_body_renderer.h"
 #include "scenes/cooking/sushi_cutter.h"
@@ -68,7 +69,7 @@ void BuildLayers(SushiRollGame& game, Node worktop) {
   game.ingredientFields = {worktop.Group("Nori"), worktop.Group("Rice"), worktop.Group("Fillings").At(0, 1.1f),
                            worktop.Group("Toppings")};
   game.fillingSpacing = 1.1f;
-  game.noriIngredientName = "Seaweed";
+  game.noriIngredientName = FoodDataController::Instance()->unlistedRiceName;
   game.ingredientAvatar = kit::WorldSprite(worktop, "Slot", {}, 0).Inactive();
   game.fillingBowlPrefab = kit::WorldSkeleton(worktop, "Bowl", "filling_bowl", 0).Inactive();
 }

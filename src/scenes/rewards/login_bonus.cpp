@@ -49,7 +49,7 @@ void BuildPrize(UIDailyBonusItem& cell, Node paper, DailyBonusType type) {
 }
 
 Ref<UIDailyBonusItem> BuildCell(Node card, int day, const DailyBonusItem& reward) {
-  const bool isLast = day == LoginBonusTable::kDays - 1;
+  const bool isLast = day == kLoginBonusDays - 1;
   const Vec2 size = isLast ? kLastPage : kPage;
   const Node place = card.Group("Day" + std::to_string(day + 1), size)
                          .At(isLast ? 0 : (day % kColumns - 1) * kStep.x, kFirstRowY - day / kColumns * kStep.y);
@@ -91,11 +91,9 @@ void BuildLoginBonus(GameScene& scene) {
   card.Label("Hint", style::kSmall.WithSize(40), "Come back every day for a new gift!").Pin(Align::kTop, 0, -112);
   card.Image("Gift", "ui/icon_gift").Pin(Align::kTopLeft, 50, -10).Scale(1.25f).Angle(12).Plays(kit::Wiggling(3));
 
-  const LoginBonusTable table = ReadLoginBonus(TableEntry("login_bonus"));
-  bonus->listDailyBonusItemData = table.days;
-  bonus->inPlaceOfOwned = table.inPlaceOfOwned;
-  for (int day = 0; day < LoginBonusTable::kDays; ++day)
-    bonus->listDailyBonusItems.push_back(BuildCell(card, day, table.days[day]));
+  bonus->listDailyBonusItemData = ReadLoginBonus(TableEntry("login_bonus"));
+  for (int day = 0; day < kLoginBonusDays; ++day)
+    bonus->listDailyBonusItems.push_back(BuildCell(card, day, bonus->listDailyBonusItemData[day]));
   // Apart from the cells, so that no later one covers the stars.
   for (const auto& cell : bonus->listDailyBonusItems) {
     const Vec3 at = cell->object()->anchoredPosition;

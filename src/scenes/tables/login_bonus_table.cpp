@@ -18,13 +18,10 @@ DailyBonusItem ReadReward(const TableEntry& entry) {
 
 }  // namespace
 
-LoginBonusTable ReadLoginBonus(const TableEntry& table) {
-  const TableEntry substitute = table.Member("InPlaceOfOwned");
-  LoginBonusTable bonus{.inPlaceOfOwned = ReadReward(substitute)};
-  substitute.Require(bonus.inPlaceOfOwned.Type == DailyBonusType::Coin, "must be coins");
-  for (const TableEntry& day : table.Member("Days").Items(LoginBonusTable::kDays, LoginBonusTable::kDays))
-    bonus.days.push_back(ReadReward(day));
-  return bonus;
+std::vector<DailyBonusItem> ReadLoginBonus(const TableEntry& table) {
+  std::vector<DailyBonusItem> rewards;
+  for (const TableEntry& day : table.Items(kLoginBonusDays, kLoginBonusDays)) rewards.push_back(ReadReward(day));
+  return rewards;
 }
 
 }  // namespace korva

@@ -6,14 +6,9 @@
 
 namespace korva {
 
-struct LoginBonusTable {
-  static constexpr int kDays = 7;
+inline constexpr int kLoginBonusDays = 7;
 
-  std::vector<DailyBonusItem> days;
-  DailyBonusItem inPlaceOfOwned;
-};
-
-// Items are checked against the decor catalogue's table.
-LoginBonusTable ReadLoginBonus(const TableEntry& table);
+// A reward for each day. Items are checked against the decor catalogue's table.
+std::vector<DailyBonusItem> ReadLoginBonus(const TableEntry& table);
 
 }  // namespace korva

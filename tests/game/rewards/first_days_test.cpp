@@ -89,10 +89,14 @@ TEST(FirstDays, ClosedWhileTheCoinsFlyThePopupStaysOutOfTheWay) {
   game.Press("TaskBubble");
   game.Press(kCloseMissions);
   const auto dealt = DataController::Instance()->TaskSaves.IDs;
-  game.Press("MartUnlockedPopup/Card/Close");
   game.Wait(3);
   EXPECT_TRUE(game.CanTap("Buttons/GoLive") && game.CanTap("TaskBubble") && game.CanTap(kSpin));
   EXPECT_EQ(DataController::Instance()->TaskSaves.IDs, dealt);
+
+  // The news of the mart waits for the next closing.
+  game.Press("Menu/Missions");
+  game.Press(kCloseMissions);
+  game.WaitFor("MartUnlockedPopup/Card/Confirm", 2);
 }
 
 TEST(FirstDays, TheFirstMissionsRewardOutlastsTheNextLoginDay) {

@@ -22,9 +22,9 @@ TEST(LoginBonus, TenDaysGiveOneCellEachThroughASkippedDayAndAClockSetBack) {
   struct Day {
     int date, coins, category = -1, item = 0;
   };
-  // The second round's wall is owned already, and pays coins.
+  // The second round's wall is owned already, and is simply given again.
   const Day days[] = {{5, 200},      {6, 0, 1, 3}, {9, 400},  {10, 0, 2, 2}, {11, 700},
-                      {12, 0, 0, 9}, {13, 1000},   {14, 200}, {15, 500},     {16, 400}};
+                      {12, 0, 0, 9}, {13, 1000},   {14, 200}, {15, 0, 1, 3},     {16, 400}};
   DailyGame game(Save{.day = 3, .prefs = {{"RewardDay", -1}}, .lastLogin = "", .forTesting = true});
   int cell = 0;
   for (const Day& day : days) {
@@ -94,7 +94,7 @@ TEST(LoginBonus, TheTableRefusesWhatCannotBeGiven) {
   Playtest game;
   for (const char* reward : {R"({"Type": "Skin", "Value": 99})", R"({"Type": "Pet"})", R"({"Value": 100})"}) {
     Json table = Assets::Table("login_bonus");
-    table["Days"][2] = Json::parse(reward);
+    table[2] = Json::parse(reward);
     EXPECT_ANY_THROW(ReadLoginBonus(TableEntry(table, "test: "))) << reward;
   }
 }

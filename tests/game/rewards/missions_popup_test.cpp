@@ -57,6 +57,15 @@ TEST(MissionsPopup, HoldsStillWhileTheBarCatchesUpAndThenARowLeadsToItsScreen) {
   EXPECT_EQ(*GlobalController::CurrentStage, StageScreen::SushiRollGame);
 }
 
+TEST(MissionsPopup, CannotBeClosedBetweenTheLastSkipAndItsReward) {
+  DailyGame game(WithMissions({true, true, true}));
+  game.Press(kOpen);
+  game.Tap("Mission4/ToDo/Skip");
+  game.Tap(kClose);
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.IsVisible("Chest/Open"));
+}
+
 TEST(MissionsPopup, MidnightDealsOnceAndOnlyWhileItIsOpen) {
   DailyGame game(WithMissions({true}));
   const auto isDealtAnew = [&] { return !game.Tasks().CurrentTasks[0].IsDone; };
