@@ -69,10 +69,19 @@ void GlobalController::ShowBanner() {
 void GlobalController::HideBanner() { MAXAdsController::Instance()->HideBanner(); }
 
 void GlobalController::ShowMREC() {
-  if (!ForTesting) MAXAdsController::Instance()->ShowMREC();
+  isMRECAskedFor = true;
+  if (!ForTesting && !mrecHolder) MAXAdsController::Instance()->ShowMREC();
 }
 
-void GlobalController::HideMREC() { MAXAdsController::Instance()->HideMREC(); }
+void GlobalController::HideMREC() {
+  isMRECAskedFor = false;
+  MAXAdsController::Instance()->HideMREC();
+}
+
+void GlobalController::HoldMRECFor(ObjectRef screen) {
+  mrecHolder = screen;
+  if (isMRECAskedFor) screen ? MAXAdsController::Instance()->HideMREC() : ShowMREC();
+}
 
 bool GlobalController::ShowAOA(Action onClose) {
   if (ForTesting) return false;

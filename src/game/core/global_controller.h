@@ -51,6 +51,9 @@ class GlobalController : public SelfRegistering<GlobalController> {
   void HideBanner();
   void ShowMREC();
   void HideMREC();
+  // Keeps the medium rectangle off a screen that has no room for it, for as long as that screen lives or until this is
+  // called with none. One that is asked for comes back then.
+  void HoldMRECFor(ObjectRef screen);
   // Whether an app-open ad is now showing.
   bool ShowAOA(Action onClose);
 
@@ -69,6 +72,8 @@ class GlobalController : public SelfRegistering<GlobalController> {
   }
 
   int appOpenCount = 0;
+  bool isMRECAskedFor = false;
+  ObjectRef mrecHolder;
 };
 
 inline GlobalController& Ads() { return *GlobalController::Instance(); }

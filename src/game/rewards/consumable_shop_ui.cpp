@@ -3,6 +3,7 @@
 #include "engine/ui/auto_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/data_controller.h"
+#include "game/core/global_controller.h"
 #include "game/shell/canvas_gate.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/ui_button.h"
@@ -35,6 +36,7 @@ void ConsumableShopUI::ShowUp() {
   btnSetting->SetActive(false);
   btnCoinPlus->SetActive(false);
   buttonCoinField->SetEnabled(false);
+  Ads().HoldMRECFor(object());  // That of a panel underneath would hang over the bundles.
 }
 
 void ConsumableShopUI::Hide() {
@@ -43,6 +45,7 @@ void ConsumableShopUI::Hide() {
   btnSetting->SetActive(isBtnSettingActive);
   btnCoinPlus->SetActive(true);
   buttonCoinField->SetEnabled(true);
+  Ads().HoldMRECFor({});
 }
 
 void ConsumableShopUI::OnGet(Ref<ConsumableShopBundle> item) {

@@ -43,7 +43,8 @@ void UIDailyBonus::Show() {
     Prefs::SetString(Key::LastLogin, Calendar::Format(Calendar::Today()));
   currentDay = GlobalController::LoginDay % CellCount();
   SetRewardData();
-  for (int day = 0; day < CellCount(); ++day) listDailyBonusItems[day]->SetUp(day, currentDay, listDailyBonusItemData.at(day));
+  for (int day = 0; day < CellCount(); ++day)
+    listDailyBonusItems[day]->SetUp(day, currentDay, listDailyBonusItemData.at(day));
   if (!IsRewardPending()) {
     if (gap <= 0) listDailyBonusItems[currentDay]->SetClaimed(false);
     SetButtonClaimActive(false);

@@ -164,14 +164,17 @@ bool UIHome::CheckUnlockedMinimart() {
   unlockedMinimartPopup->SetUp("Food Mart Unlocked!", "Check Out!", minimartSprite,
                                {&Hub(), &GameUIController::ShowMiniMartUI});
   unlockedMinimartPopup->onHidden = {&Hub(), &GameUIController::ShowHomeUnlockedButtons};
-  unlockedMinimartPopup->Invoke(&ConfirmPopup::Show, kMartDialogDelay);
+  Invoke(&UIHome::ShowUnlockedMinimartPopup, kMartDialogDelay);
   Prefs::SetInt(Key::MinimartUnlocked, 1);
   return true;
 }
 
+void UIHome::ShowUnlockedMinimartPopup() {
+  // The player may have gone on in the meantime, and the mart would open under or over that other screen.
+  if (btnLive->object()->IsActiveInHierarchy() && !Hub().CurrentPopup) unlockedMinimartPopup->Show();
+}
+
 void UIHome::HideUnlockedMinimartPopup() {
-  // Still on its way, it would open over the fan page and lead from there into the mart.
-  unlockedMinimartPopup->CancelInvoke(&ConfirmPopup::Show);
   unlockedMinimartPopup->onHidden = {this, &UIHome::OnMartUnlocked};
   unlockedMinimartPopup->Hide();
 }

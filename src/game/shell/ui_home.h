@@ -66,6 +66,7 @@ class UIHome : public Component {
   // Logs the entry and returns true, or tells the player when the button opens.
   bool Enter(StageScreen screen, const std::string& event);
   void SetStartButtonReady(bool isReady);
+  void ShowUnlockedMinimartPopup();
 };
 
 }  // namespace korva

@@ -1,5 +1,6 @@
 #include "daily_game.h"
 #include "engine/ui/text.h"
+#include "game/core/global_controller.h"
 #include "game/rewards/consumable_shop_ui.h"
 #include "game/shell/game_ui_controller.h"
 
@@ -48,6 +49,20 @@ TEST(CoinShop, GivesTheTopBarBackAsItWas) {
     game.Press(kClose);
     EXPECT_EQ(game.CanTap("Extras/Settings"), hasSettings);
     EXPECT_TRUE(game.CanTap("Bar/CoinPlus") && game.CanTap("Buttons/GoLive"));
+  }
+}
+
+TEST(CoinShop, TheRectangleAdOfAPanelUnderneathWaitsUntilItCloses) {
+  DailyGame game(Save{.day = 3});
+  for (const bool isAskedForFirst : {true, false}) {
+    if (isAskedForFirst) Ads().ShowMREC();
+    game.Press("Bar/Coins");
+    if (!isAskedForFirst) Ads().ShowMREC();
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsVisible("RectangleAd/Frame"));
+    game.Press(kClose);
+    EXPECT_TRUE(game.IsVisible("RectangleAd/Frame"));
+    Ads().HideMREC();
   }
 }
 

@@ -99,6 +99,17 @@ TEST(FirstDays, ClosedWhileTheCoinsFlyThePopupStaysOutOfTheWay) {
   game.WaitFor("MartUnlockedPopup/Card/Confirm", 2);
 }
 
+TEST(FirstDays, TheNewsOfTheMartDoesNotFollowThePlayerIntoAnotherScreen) {
+  for (const char* next : {"Mission1/Go", "Mission2/Go", "Mission3/Go", "Mission4/Go", "Menu/Missions"}) {
+    DailyGame game(Save{.day = 1, .missions = {5, 9, 10, 12}, .prefs = {{"MinimartUnlocked", 0}}, .forTesting = true});
+    game.Press("Menu/Missions");
+    if (std::string_view(next) == "Menu/Missions") game.Press(kCloseMissions);
+    game.Press(next);
+    game.Wait(1.5f);
+    EXPECT_FALSE(game.IsVisible("MartUnlockedPopup/Card")) << next;
+  }
+}
+
 TEST(FirstDays, TheFirstMissionsRewardOutlastsTheNextLoginDay) {
   DailyGame game(PlaytestOptions{});
   PlayFirstDay(game);

@@ -24,7 +24,7 @@ TEST(LoginBonus, TenDaysGiveOneCellEachThroughASkippedDayAndAClockSetBack) {
   };
   // The second round's wall is owned already, and is simply given again.
   const Day days[] = {{5, 200},      {6, 0, 1, 3}, {9, 400},  {10, 0, 2, 2}, {11, 700},
-                      {12, 0, 0, 9}, {13, 1000},   {14, 200}, {15, 0, 1, 3},     {16, 400}};
+                      {12, 0, 0, 9}, {13, 1000},   {14, 200}, {15, 0, 1, 3}, {16, 400}};
   DailyGame game(Save{.day = 3, .prefs = {{"RewardDay", -1}}, .lastLogin = "", .forTesting = true});
   int cell = 0;
   for (const Day& day : days) {
