@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <span>
 #include <string>
@@ -32,6 +33,20 @@ double Milliseconds(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The time that the processor has worked for this thread, or for another clock's owner. Unlike the time of day, it
+// hardly depends on what else the machine is doing.
+template <class Work>
+double CpuMilliseconds(Work&& work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+  const auto read = [clock] {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+  };
+  const double start = read();
+  work();
+  return read() - start;
 }
 
 }  // namespace korva

@@ -54,20 +54,21 @@ void Run(std::span<const int> arguments) {
   Screen::SetWindowSize(window.PixelSize());
   Scatter(count);
 
-  double inPresent = 0;
+  double own = 0;
   const auto frame = [&] {
-    app.Step(1 / 60.f);
-    Graphics::DrawFrame();
-    inPresent += Milliseconds([&] { window.Present(); });
+    own += device->OwnMilliseconds([&] {
+      app.Step(1 / 60.f);
+      Graphics::DrawFrame();
+    });
+    window.Present();
   };
   frame();  // Uploads the picture and compiles the shader.
-  inPresent = device->milliseconds = 0;
+  own = 0;
   const double total = Milliseconds([&] {
     for (int i = 0; i < frames; ++i) frame();
   });
   fmt::print("{:.2f} ms/frame\n", total / frames);
-  fmt::print("of which the engine's own code: {:.3f} ms; draw calls: {}\n",
-             (total - inPresent - device->milliseconds) / frames, Graphics::DrawCalls());
+  fmt::print("of which the engine's own code: {:.3f} ms; draw calls: {}\n", own / frames, Graphics::DrawCalls());
 }
 
 const Benchmark kSprites("sprites", {"COUNT", "FRAMES"}, "Draws so many moving sprites in a window.", Run);

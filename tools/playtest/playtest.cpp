@@ -62,7 +62,7 @@ std::string WhyOutOfReach(std::string_view path) {
 Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)), earlierErrors_(Log::ErrorCount()) {
   const DateTime now = ToTime(options_.now);
   platform_.seed = options_.seed;
-  platform_.graphics = MakeOffscreenDevice;
+  platform_.graphics = options_.graphics ? options_.graphics : MakeOffscreenDevice;
   platform_.haptics = [this](HapticType type) { haptics_.push_back(type); };
   if (!options_.dataFolder.empty()) {
     platform_.files = std::make_shared<DiskFiles>();
@@ -100,7 +100,8 @@ void Playtest::Launch(DateTime now) {
 
 void Playtest::RunFrame(float seconds) {
   elapsed_ += seconds;
-  app_->Step(seconds);
+  const auto step = [&] { app_->Step(seconds); };
+  options_.aroundFrame ? options_.aroundFrame(step) : step();
 }
 
 void Playtest::Step(int frames) {

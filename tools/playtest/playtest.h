@@ -27,6 +27,10 @@ struct PlaytestOptions {
   std::function<void()> prepare;
   // Builds a scene to be played instead of the game.
   std::function<void()> scene;
+  // Stands in for the offscreen device.
+  std::function<std::shared_ptr<GraphicsDevice>()> graphics;
+  // Is handed the step of each frame to run, for instance to time it and draw after it.
+  std::function<void(const std::function<void()>& step)> aroundFrame;
 };
 
 struct PlaytestStats {

@@ -1,0 +1,41 @@
+// Draws and times the frames of a playtest, and books each to the screen that it shows.
+#pragma once
+
+#include "bench/timed_device.h"
+#include "platform/window.h"
+#include "playtest/playtest.h"
+
+namespace korva {
+
+class FrameMeter {
+ public:
+  struct Frame {
+    int screen;
+    double own;    // Milliseconds of the processor, in our code.
+    double whole;  // Milliseconds on the clock, until the picture is finished and shown.
+    int drawCalls;
+    bool isReload;
+  };
+
+  explicit FrameMeter(const WindowOptions& window);
+
+  // For a playtest that the meter outlives.
+  PlaytestOptions Options();
+
+  // While it is off, frames are neither drawn nor timed.
+  bool isOn = true;
+  const std::vector<Frame>& frames() const { return frames_; }
+  const TimedDevice& device() const { return *device_; }
+
+  // A line for each screen. Throws if one of them was never seen.
+  void PrintScreens() const;
+
+ private:
+  void Measure(const std::function<void()>& step);
+
+  Window window_;
+  std::shared_ptr<TimedDevice> device_;
+  std::vector<Frame> frames_;
+};
+
+}  // namespace korva
