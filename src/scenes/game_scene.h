@@ -29,8 +29,6 @@ struct GameScene {
 
   // What a place or a large dialog hides while it is open: Home's buttons, the day bar and the settings button.
   std::vector<ObjectRef> homeControls;
-  // The room and the streamer, which need not be drawn under a place that fills the screen.
-  std::vector<ObjectRef> homeScenery;
   // Parts of the top bar, which the coin shop puts out of reach.
   ObjectRef btnSetting, btnCoinPlus;
   Ref<UIButton> buttonCoinField;

@@ -35,7 +35,7 @@ void UIShipFood::Show() {
   isOnDelivery = false;
 
   GrowFrom(content, kClosedScale, kOpenTime);
-  CanvasGate::FadeIn(canvas, kOpenTime, {this, [this] { SetAllActive(covered, false); }});
+  CanvasGate::FadeIn(canvas, kOpenTime);
   task = TaskController::Instance()->FirstOpenTask(TaskType::FoodShipping);
   FillMenu();
   UpdateShipFoods();
@@ -63,7 +63,6 @@ void UIShipFood::Hide() {
   Tween::Cancel(content);
   content->SetScale(kClosedScale);
   SetAllActive(uiToToggle, true);
-  SetAllActive(covered, true);
 }
 
 void UIShipFood::Close() {

@@ -20,7 +20,6 @@ class UIShipFood : public Component {
   Ref<CanvasGroup> canvas, canvasOrderlist;
   ObjectRef content, btnClose;
   std::vector<ObjectRef> uiToToggle;
-  std::vector<ObjectRef> covered;  // Hidden too, but only once the screen is opaque.
 
   Ref<ScrollView> scroll;
   Template<UIShipFoodItem> shipFoodItemPrefab;

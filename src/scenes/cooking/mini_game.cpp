@@ -144,7 +144,6 @@ void BuildMiniGame(GameScene& scene) {
   const Ref<MiniGame> game = scene.hub->uiMiniGame = screen.Add<MiniGame>();
   game->canvas = screen;
   game->uiToToggles = scene.homeControls;
-  std::ranges::copy(scene.homeScenery, std::back_inserter(game->uiToToggles));
   game->numberOfLayer = kTapsPerOrder;
   game->numberOfOrder = kOrdersToWin;
   game->time = kSecondsPerOrder;

@@ -18,7 +18,7 @@ Node Hanging(Node parent, std::string name, std::string_view picture, float degr
 
 void BuildWall(Node parent) {
   const Node wall = parent.Image("Wall", "sushi_bar/wall").Fill(0, kSushiBarCounterY - 20, 0, 0).Tiled().CatchPresses();
-  wall->anchorMin.y = 0.5f;
+  wall.Backdrop()->anchorMin.y = 0.5f;
   parent.Image("Wainscot", "sushi_bar/wainscot").At(0, kSushiBarCounterY + 90).FillWidth(200).Tiled();
   parent.Image("Window", "sushi_bar/window").At(kSushiBarCustomerX + 30, 330);
   // The curtain hides it on all but tall screens.

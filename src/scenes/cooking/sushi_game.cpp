@@ -64,7 +64,7 @@ void BuildDone(UISushiRoll& ui, Node screen) {
 void BuildFinishedPlate(UISushiRoll& ui, Node screen) {
   const Node panel = screen.Group("FinishedPlate").Fill().Hidden();
   ui.canvasSushiComplete = panel;
-  panel.Image("Backdrop", "kitchen/cloth").Tiled().Fill(-4).CatchPresses();
+  panel.Image("Backdrop", "kitchen/cloth").Tiled().Fill(-4).Backdrop().CatchPresses();
 
   const Node room = panel.Group("Room").Fill(0, style::kBannerHeight, 0, style::kRectangleAdBottom);
   ui.aura = kit::Rays(room, "Aura", 1400, kWhite).At(0, 30);

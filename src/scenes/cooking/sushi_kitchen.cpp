@@ -33,7 +33,7 @@ void BuildCounter(SushiRollGame& game, Node root) {
   const Node counter = kit::RootCanvas(root, "Counter", {}, kCounterOrder);
   game.canvasBackground = counter;
   game.canvasBackgroundScaler = counter;
-  counter.Image("Wood", "kitchen/counter").Tiled().Fill(-4);
+  counter.Image("Wood", "kitchen/counter").Tiled().Fill(-4).Backdrop();
 
   // At shares of the height, so that a long screen spreads them out.
   constexpr Vec2 kFarLeft{0, 0.81f}, kFarRight{1, 0.81f}, kNearLeft{0, 0.14f}, kNearRight{1, 0.14f};

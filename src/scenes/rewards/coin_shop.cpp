@@ -72,7 +72,7 @@ void BuildShop(GameScene& scene) {
   shop->btnCoinPlus = scene.btnCoinPlus;
   shop->buttonCoinField = scene.buttonCoinField;
 
-  screen.Image("Wall", "daily/shop_wall").Tiled().Fill(-8).CatchPresses();
+  screen.Image("Wall", "daily/shop_wall").Tiled().Fill(-8).Backdrop().CatchPresses();
   BuildShelves(*shop, screen);
   BuildCounter(screen);
   screen.Image("Awning", "daily/awning").Tiled().Size(7 * 240, 330).Pivot(Align::kTop).Pin(Align::kTop, -60, 4);

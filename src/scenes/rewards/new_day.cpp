@@ -15,7 +15,7 @@ namespace korva {
 namespace {
 
 void BuildScenery(Node screen) {
-  screen.Image("Sky", "daily/sky").Fill(-8).CatchPresses();
+  screen.Image("Sky", "daily/sky").Fill(-8).Backdrop().CatchPresses();
   screen.Image("Town", "daily/town").Tiled().Size(3 * 1080, 620).Pivot(Align::kBottom).Pin(Align::kBottom, 0, -4);
   const auto cloud = [&](Vec2 anchor, float x, float y, float scale, float period) {
     screen.Image("Cloud", "daily/cloud").Pin(anchor, x, y).Scale(scale).Plays(kit::Bobbing(18, period));

@@ -30,7 +30,7 @@ Stall BuildStall(Node parent, std::string name, const Campaign& campaign) {
   const Node screen = stall.screen;
   stall.view = screen.Add<AdView>();
 
-  Wall(screen, campaign).Fill(-8);
+  Wall(screen, campaign).Fill(-8).Backdrop();
   Rays(screen, 1900).At(0, 100);
   const Node table = screen.Group("Table").Fill(-8, -8, -8, -kTableEdge);
   table->anchorMax.y = 0.5f;

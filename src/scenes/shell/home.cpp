@@ -1,6 +1,5 @@
 // Home: the room, the live button, the menu, and the fan page's start button.
 #include "engine/animator/animator.h"
-#include "engine/graphics/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/ui_home.h"
@@ -102,7 +101,6 @@ void BuildHome(GameScene& scene) {
   room.characterPlace->SetParent(screen, false);
   room.characterPlace->layer = screen->layer;
   home->characterPlace = room.characterPlace;
-  scene.homeScenery = {scene.gameCamera, room.characterPlace};
 
   // Two levels, since places hide the controls whether or not the fan page has.
   const Node controls = screen.Group("Controls").Fill(), buttons = controls.Group("Buttons").Fill();

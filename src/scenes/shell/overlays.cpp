@@ -113,7 +113,7 @@ void BuildOverlays(GameScene& scene) {
   hub.eVictory = kit::Sounding(kit::Confetti(scene.overlay, "Confetti"), "fanfare");
   BuildCoinEffects(hub, scene.overlay);
   BuildToasts(hub, scene.overlay);
-  hub.cover = scene.overlay.Image("Cover", "splash/pattern").Tiled().Fill().CatchPresses();
+  hub.cover = scene.overlay.Image("Cover", "splash/pattern").Tiled().Fill().Backdrop().CatchPresses();
   BuildOffline(scene.overlay);
 }
 

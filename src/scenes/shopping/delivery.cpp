@@ -96,12 +96,11 @@ void BuildDelivery(GameScene& scene) {
   const Ref<UIShipFood> app = scene.hub->shipFoodUI = screen.Add<UIShipFood>();
   app->canvas = screen;
   app->uiToToggle = scene.homeControls;
-  app->covered = scene.homeScenery;
   app->requireFoodsTotal = kOrderSize;
   app->sfxShipperStart = Assets::Clip("shipper_start");
   app->sfxShipperArrive = Assets::Clip("shipper_arrive");
   app->sfxPurchaseComplete = Assets::Clip("purchase");
-  screen.Image("Cloth", "delivery/backdrop").Tiled().Fill().CatchPresses();
+  screen.Image("Cloth", "delivery/backdrop").Tiled().Fill().Backdrop().CatchPresses();
 
   const Node phone =
       screen.Group("Phone").Fill(kPhoneMargin, style::kBannerHeight + 10, kPhoneMargin, style::kTopBarHeight);

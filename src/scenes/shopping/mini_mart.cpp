@@ -82,11 +82,10 @@ void BuildMiniMart(GameScene& scene) {
   const Ref<UIMiniMart> mart = scene.foods->minimart = scene.hub->miniMartUI = screen.Add<UIMiniMart>();
   mart->canvas = screen;
   mart->uiToToggles = scene.homeControls;
-  mart->uiToToggles.insert(mart->uiToToggles.end(), scene.homeScenery.begin(), scene.homeScenery.end());
   mart->requiredTotal = kCartSize;
   mart->TaskItemAnim = Hopping();
   mart->sfxItemPick = Assets::Clip("item_pick");
-  screen.Image("Wall", "mart/wall").Tiled().Fill().CatchPresses();
+  screen.Image("Wall", "mart/wall").Tiled().Fill().Backdrop().CatchPresses();
 
   // The shelves are named after their foods, so those are numbered and named first.
   scene.foods->updateFoods = true;
