@@ -61,12 +61,17 @@ void Player::Move() {
     liveBegunAt_ = game_.Elapsed();
     ++livesToday_;
   }
-  const auto tap = [&](const char* control) { return Tap(screen, control); };
-  // While Home has no live button, the bubble leads to what must be done first.
-  (void)(std::ranges::any_of(kWaysOut, tap) || std::ranges::any_of(kWaysOn, tap) || TearBag(screen) || Cut(screen) ||
-         PickIngredient(screen) || Feed(screen) ||
-         (!screen.Find(kGoLive) && !screen.Find("Start/Face") && tap("TaskBubble")));
+  Act(screen);
   Wait(kReactionTime);
+}
+
+bool Player::Act(const Glance& screen) {
+  const auto tap = [&](const char* control) { return Tap(screen, control); };
+  if (std::ranges::any_of(kWaysOut, tap) || std::ranges::any_of(kWaysOn, tap)) return true;
+  if (TearBag(screen) || Cut(screen) || PickIngredient(screen) || Feed(screen)) return true;
+  if (!screen.Find("Coins/Face")) return tap("ToggleUI");  // The testers' button may have hidden the controls.
+  // While Home has no live button, the bubble leads to what must be done first.
+  return !screen.Find(kGoLive) && !screen.Find("Start/Face") && tap("TaskBubble");
 }
 
 void Player::ReadDay(const Glance& screen) {

@@ -23,6 +23,7 @@ class Player {
 
  private:
   void ReadDay(const Glance& screen);
+  bool Act(const Glance& screen);
   bool Tap(const Glance& screen, std::string_view pathEnd);
   bool TearBag(const Glance& screen);
   bool Cut(const Glance& screen);

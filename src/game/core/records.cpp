@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+
 namespace korva {
 namespace {
 
@@ -43,7 +45,11 @@ T ReadValue(const Document& json, const std::string& member) {
 
 }  // namespace
 
-void GameData::AddCoin(int change) { Coin = std::clamp<std::int64_t>(std::int64_t{Coin} + change, 0, kLargest); }
+void GameData::AddCoin(int change) {
+  const std::int64_t sum = std::int64_t{Coin} + change;
+  if (sum < 0) Log::Error("{} coins were spent, of {}", Coin - sum, Coin);
+  Coin = std::clamp<std::int64_t>(sum, 0, kLargest);
+}
 
 bool GameData::OwnsIngredient(int id) const { return std::ranges::count(IngredientIDs, id) > 0; }
 

@@ -1,0 +1,86 @@
+// Five minutes of the monkey, after which the game must be in order and the player able to finish a day.
+#include <set>
+
+#include "engine/storage/storage.h"
+#include "game/core/asset_controller.h"
+#include "game/core/data_controller.h"
+#include "game/core/extensions.h"
+#include "game/core/food_data_controller.h"
+#include "knock/trials.h"
+#include "playtest/monkey.h"
+
+namespace korva {
+namespace {
+
+constexpr float kMonkeyTime = 300, kSettleTime = 4;
+// The lengths of these lists have no common divisor, so that all their combinations come up.
+enum class Progress { New, MidGame, AllOwned, Count };
+constexpr struct {
+  bool forTesting;
+  const char* services;
+} kAdSettings[] = {
+    {false, "{}"},
+    {true, "{}"},
+    {false, R"({"region": "RU", "gdpr": true, "consent": true, "remote_config": {"inter_ads_interval": 1}})"},
+    {false, R"({"rewarded": "fails_to_display", "interstitial": "fails_to_load", "app_open": "fails_to_display"})"}};
+constexpr Vec2i kSizes[] = {{540, 960}, {412, 960}, {720, 960}, {360, 640}, {1000, 700}};
+constexpr int kPurses[] = {0, 150, 400, 900, 2500, 6000, 40000};
+
+void OwnEverything() {
+  AssetController& assets = *AssetController::Instance();
+  for (int category = 0; category < std::ssize(assets.ListDecorData); ++category) {
+    for (const int item : assets.UnownedItems(category)) assets.ClaimDecorItemID(category, item);
+    SavedGame().DecorItemInUseIDs[category] = Random::Pick(assets.ListUnlockedDecorItems[category]);
+  }
+  SavedGame().IngredientIDs.clear();
+  for (const auto& [id, ingredient] : FoodDataController::Instance()->Ingredients) SavedGame().IngredientIDs.push_back(id);
+}
+
+void Advance(Playtest& game, Progress progress, int number) {
+  if (progress == Progress::New) return;
+  Player(game, kCheapFrame).PlayDays(1);
+  SavedGame().DayIndex = Random::Range(2, 14);
+  SavedGame().Coin = kPurses[number % std::size(kPurses)];
+  if (progress == Progress::AllOwned) OwnEverything();
+  SaveGame();
+  game.Relaunch();
+}
+
+void RequireHomeInOrder(Playtest& game) {
+  Player player(game);
+  player.PlayDays(0);
+  game.Wait(kSettleTime);
+  player.PlayDays(0);
+  game.Wait(kSettleTime / 4);
+
+  const std::string coins = Extensions::ToString(SavedGame().Coin, true), counter = game.TextOf("Coins/Face/Count");
+  Require(counter == coins, fmt::format("the counter shows {} of {} coins", counter, coins));
+  for (const char* control : {"Settings", "CoinPlus"}) game.PressPoint(control);
+  Require(game.IsVisible("Seat/Streamer"), "the streamer is not at home");
+  Require(!game.IsVisible("Card/AdLike"), "the medium rectangle has stayed");
+  const auto& owned = SavedGame().IngredientIDs;
+  Require(std::set(owned.begin(), owned.end()).size() == owned.size(), "an ingredient was bought twice");
+}
+
+}  // namespace
+
+void MonkeyTrial(int number, const std::filesystem::path& folder) {
+  const auto ads = kAdSettings[number % std::size(kAdSettings)];
+  Playtest game({.forTesting = ads.forTesting,
+                 .size = kSizes[number % std::size(kSizes)],
+                 .seed = static_cast<std::uint64_t>(number),
+                 .dataFolder = folder,
+                 .prepare = [&] { Storage::Files().Write(folder / "services.json", ads.services); }});
+  Advance(game, static_cast<Progress>(number % static_cast<int>(Progress::Count)), number);
+
+  Monkey(game, number).Run(kMonkeyTime);
+  RequireHomeInOrder(game);
+  Player(game, kCheapFrame).PlayDays(1);
+
+  const std::string record = WriteRecord(SavedGame());
+  game.Relaunch();
+  Require(WriteRecord(SavedGame()) == record, "the next start has lost some of " + record);
+  RequireNoErrors();  // Spending more coins than there are is one too.
+}
+
+}  // namespace korva
