@@ -9,29 +9,74 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr float kLongFrame = 0.25f;
-// The ways out are taken so much less often, or no place would be seen from inside.
-constexpr float kShyness = 4;
+constexpr float kLongFrame = 0.25f, kVideoTime = 3.25f, kCustomerTime = 2;
+constexpr float kKinBoredom = 0.3f;  // For each control before it in the same list.
+constexpr int kGreatestDislike = 12;
 constexpr const char* kTexts[] = {"hello",        "",           "7", "-3", "9999", "<b><sprite=99></color>",
                                   "\xff\xfe{}%s", "寿司 🍣 سوشي"};
 
 }  // namespace
 
+// The controls that all monkeys dislike would lead away before anything had been seen.
+Monkey::Monkey(Playtest& game, std::uint64_t seed)
+    : game_(game), player_(game), random_(seed), dislikes_{{"Close", 2}, {"Exit", 3}, {"Coins", 8}, {"CoinPlus", 8}, {"Settings", 5}, {"AdLike", 8}} {}
+
 void Monkey::Run(float seconds) {
-  constexpr std::pair<int, void (Monkey::*)()> kPercentages[] = {
-      {44, &Monkey::TapControl}, {4, &Monkey::TapAnywhere}, {10, &Monkey::Hammer}, {14, &Monkey::Carry},
-      {6, &Monkey::Swipe},       {7, &Monkey::Hesitate},    {4, &Monkey::Stall},   {2, &Monkey::Leave},
-      {1, &Monkey::ChangeDate},  {3, &Monkey::Type},        {1, &Monkey::Watch},   {4, &Monkey::PlayAlong}};
   game_.Resume();
   for (const double end = game_.Elapsed() + seconds; game_.Elapsed() < end;) {
-    int draw = random_.Range(0, 100);
-    const auto antic = std::ranges::find_if(kPercentages, [&](const auto& each) { return (draw -= each.first) < 0; });
-    (this->*antic->second)();
+    if (!GetOn()) DoAnything();
     game_.Step(OneIn(2) ? 0 : random_.Range(1, 20));
   }
 }
 
+void Monkey::DoAnything() {
+  constexpr std::pair<int, void (Monkey::*)()> kPercentages[] = {
+      {50, &Monkey::TapControl}, {4, &Monkey::TapAnywhere}, {12, &Monkey::Hammer}, {10, &Monkey::Carry},
+      {6, &Monkey::Swipe},       {6, &Monkey::Hesitate},    {4, &Monkey::Stall},   {2, &Monkey::Leave},
+      {2, &Monkey::ChangeDate},  {3, &Monkey::Type},        {1, &Monkey::Watch}};
+  int draw = random_.Range(0, 100);
+  const auto antic = std::ranges::find_if(kPercentages, [&](const auto& each) { return (draw -= each.first) < 0; });
+  (this->*antic->second)();
+}
+
+// Chance alone would spend the whole run before one ad or one roll.
+bool Monkey::GetOn() {
+  const Glance screen;
+  if (screen.Find("AdClose") || screen.Find("AdDone")) return !OneIn(4) && SitThroughAd(screen);
+  if (OneIn(2)) return false;
+  if (screen.Find("Order/Board")) return ServeOrder(screen);
+  const bool isAtDesk = screen.Find("Desk/Scanner") && !screen.Find("PayPanel");
+  const bool isInLive = screen.Find("SushiRoll") || screen.Find("Live/Stream") || screen.Find("SwipeHint");
+  if (isAtDesk) Carry();
+  if (isInLive) player_.Move();
+  return isAtDesk || isInLive;
+}
+
+bool Monkey::SitThroughAd(const Glance& screen) {
+  if (screen.Find("AdCountdown") && OneIn(2)) game_.Wait(kVideoTime, kLongFrame);
+  player_.Move();
+  return true;
+}
+
+bool Monkey::ServeOrder(const Glance& screen) {
+  std::vector<Vec2> trays;
+  for (int slot = 1; const auto wanted = screen.Find("Order/Board/Slot" + std::to_string(slot)); ++slot) {
+    const std::string picture = wanted->sprite.value_or("");
+    if (const auto tray = screen.Reach("Trays/" + picture.substr(picture.rfind('/') + 1))) trays.push_back(*tray);
+  }
+  for (const Vec2 tray : trays) game_.TapAt(tray);
+  if (!trays.empty()) game_.Wait(kCustomerTime);
+  return !trays.empty();
+}
+
 Vec2 Monkey::AnyPoint() { return Vec2(Screen::WindowSize()) * Vec2{random_.Range(0.f, 1.f), random_.Range(0.f, 1.f)}; }
+
+// Each monkey shuns some controls of its own, and so goes deeper elsewhere.
+int Monkey::DislikeOf(const std::string& name) {
+  const auto [dislike, isNew] = dislikes_.try_emplace(name);
+  if (isNew && OneIn(3)) dislike->second = random_.Range(0, kGreatestDislike);
+  return dislike->second;
+}
 
 // It likes what it has seldom pressed, so that a shelf of goods does not crowd out the one button beside it.
 Vec2 Monkey::AnyControl() {
@@ -39,10 +84,9 @@ Vec2 Monkey::AnyControl() {
   std::map<std::string, int> kin;
   for (const ObjectRef& control : Glance().Controls()) {
     const auto known = presses_.find(control->Path());
-    const float boredom =
-        std::sqrt(1.f + (known == presses_.end() ? 0 : known->second)) + kin[control->parent()->name]++ * 0.5f;
-    const bool isWayOut = control->name == "Close" || control->name == "Exit";
-    byLiking.emplace_back(random_.Range(0.f, boredom * (isWayOut ? kShyness : 1)), control);
+    float boredom = 1 + (known == presses_.end() ? 0 : known->second) + kin[control->parent()->name]++ * kKinBoredom;
+    boredom += DislikeOf(control->name);
+    byLiking.emplace_back(random_.Range(0.f, boredom * boredom), control);
   }
   std::ranges::stable_sort(byLiking, {}, &std::pair<float, ObjectRef>::first);
   for (const auto& [liking, control] : byLiking) {
@@ -111,9 +155,5 @@ void Monkey::Type() {
 
 // Drawing has faults of its own, which no frame without it shows.
 void Monkey::Watch() { game_.Picture(); }
-
-void Monkey::PlayAlong() {
-  for (int moves = random_.Range(1, 10); moves > 0; --moves) player_.Move();
-}
 
 }  // namespace korva

@@ -1,5 +1,5 @@
 // Knocks the game about: taps, drags and swipes at random, mostly on live controls and often faster than a hand could,
-// with long frames, trips to the background and jumps of the date. Now and then it lets the player have a few moves,
+// with long frames, trips to the background and jumps of the date. Now and then it does what is asked of it,
 // so that it gets to the late stages too. The same seed on the same game does the same.
 #pragma once
 
@@ -12,15 +12,18 @@ namespace korva {
 
 class Monkey {
  public:
-  Monkey(Playtest& game, std::uint64_t seed) : game_(game), player_(game), random_(seed) {}
+  Monkey(Playtest& game, std::uint64_t seed);
 
   // It leaves the game in the foreground, and the pointer up.
   void Run(float seconds);
 
-  // How often it has pressed each control, by path.
-  const std::map<std::string, int>& presses() const { return presses_; }
-
  private:
+  // These do what the screen is there for, and say whether they did.
+  bool GetOn();
+  bool SitThroughAd(const Glance& screen);
+  bool ServeOrder(const Glance& screen);
+
+  void DoAnything();
   void TapControl();
   void TapAnywhere();
   void Hammer();
@@ -32,8 +35,8 @@ class Monkey {
   void ChangeDate();
   void Type();
   void Watch();
-  void PlayAlong();
 
+  int DislikeOf(const std::string& name);
   Vec2 AnyPoint();
   Vec2 AnyControl();
   bool OneIn(int count) { return random_.Range(0, count) == 0; }
@@ -45,7 +48,8 @@ class Monkey {
   Playtest& game_;
   Player player_;
   RandomStream random_;
-  std::map<std::string, int> presses_;
+  std::map<std::string, int> presses_;  // By the control's path.
+  std::map<std::string, int> dislikes_;  // By the control's name; each counts as so many presses.
 };
 
 }  // namespace korva
