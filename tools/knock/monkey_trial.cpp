@@ -51,6 +51,7 @@ void RequireHomeInOrder(Playtest& game) {
   player.PlayDays(0);
   game.Wait(kSettleTime);
   player.PlayDays(0);
+  if (game.CanTap("ToggleUI") && !game.IsVisible("Coins")) game.Tap("ToggleUI");
   game.Wait(kSettleTime / 4);
 
   const std::string coins = Extensions::ToString(SavedGame().Coin, true), counter = game.TextOf("Coins/Face/Count");

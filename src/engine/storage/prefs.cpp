@@ -139,12 +139,23 @@ std::string GetString(std::string_view key, std::string_view fallback) {
   return value ? *value : std::string(fallback);
 }
 
+std::string BackupString(std::string_view key) try {
+  const Json json = Json::parse(Storage::Files().Read(InFolder(kBackup)).value_or(""), nullptr, false);
+  const auto found = json.find(key);
+  return found != json.end() && found->is_string() ? found->get<std::string>() : "";
+} catch (const std::system_error&) {
+  return "";
+}
+
 bool HasKey(std::string_view key) { return prefs->values.contains(key); }
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void DeleteAll() {
-  prefs->hasChanges |= !prefs->values.empty();
+  if (prefs->values.empty()) return;
+  Log::Warning("the preferences are emptied, and a copy is kept beside {}", InFolder(kStore).string());
+  KeepCopy(InFolder(kStore), Serialize());
+  prefs->hasChanges = true;
   prefs->values.clear();
 }
 

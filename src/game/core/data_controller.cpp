@@ -33,8 +33,16 @@ Record Load(const std::string& key, Record fresh = {}) {
   } catch (const std::exception& failure) {
     Log::Error("The saved record {0} is damaged: {1}. It is kept as {0}.damaged", key, failure.what());
     Prefs::SetString(key + ".damaged", text);
-    return fresh;
   }
+  try {
+    const std::string earlier = Prefs::BackupString(key);
+    fresh = ReadRecord<Record>(earlier);
+    Prefs::SetString(key, earlier);  // Or the next flush would leave only damaged copies.
+    Log::Warning("Using the backup of {}", key);
+  } catch (const std::exception&) {
+    Log::Warning("{} has no sound backup, and starts anew", key);
+  }
+  return fresh;
 }
 
 void Store(const std::string& key, const std::string& text) {

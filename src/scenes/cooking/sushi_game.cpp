@@ -81,7 +81,10 @@ void BuildFinishedPlate(UISushiRoll& ui, Node screen) {
 
   const Node goLive = kit::Button(room, "GoLive", "pink", "Go Live", {540, 160}, "ui/glyph_record");
   goLive.At(0, -385).Plays(kit::Pulsing(1.04f)).OnPress(&ui, &UISushiRoll::StartLiveMukbang);
-  goLive.Get<UIButton>()->IsOneTimeInteractable = true;
+  // Any click spends it, so none may be taken for a drag: there is no other way on.
+  const Ref<UIButton> once = goLive;
+  once->IsOneTimeInteractable = true;
+  once->maxPressThresholdX = once->maxPressThresholdY = std::numeric_limits<float>::max();
 }
 
 }  // namespace
