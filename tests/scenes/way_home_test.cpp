@@ -7,7 +7,7 @@ namespace {
 
 void FillCart(Shopper& game, std::string_view lastPick) {
   game.Enter("Mart");
-  for (int i = 0; i < 3; ++i) game.Pick("ChipsCheese 2");
+  for (int i = 0; i < 3; ++i) game.Pick("ChipsCheese");
   game.Pick(lastPick);
 }
 
@@ -20,14 +20,14 @@ struct Errand {
 const Errand kErrands[] = {
     {"desk",
      [](Shopper& game) {
-       FillCart(game, "DonutStrawberry 2");
+       FillCart(game, "DonutStrawberry");
        game.GoToDesk();
        game.Scan(2);
        game.Down(game.NextOnBelt());
      }},
     {"show with a treat",
      [](Shopper& game) {
-       FillCart(game, "PawCookie 2");
+       FillCart(game, "PawCookie");
        game.GoToDesk();
        game.Scan(4);
        game.TapThrough("Pay");

@@ -3,6 +3,7 @@
 
 #include "game/core/data_controller.h"
 #include "playtest/monkey.h"
+#include "support/expect_error.h"
 #include "support/folders.h"
 #include "support/saved_game.h"
 #include "support/services.h"
@@ -55,10 +56,10 @@ struct Stage {
 
   friend void PrintTo(const Stage& stage, std::ostream* out) { *out << stage.shows; }
 };
-constexpr Stage kStages[] = {{"AdClose", 0, 0},       {"Start/Face", 0, 0},        {"Ingredients/List", 0, 0},
-                             {"CutGuide", 0, 0},      {"FinishedPlate", 0, 0},     {"Live/Plate/Food", 0, 0},
-                             {"Meter/Claim", 1, 150}, {"NewDay", 1, 350},          {"LoginBonus", 1, 350},
-                             {"MissionsPopup", 1, 550}};
+constexpr Stage kStages[] = {{"AdClose", 0, 0},        {"Start/Face", 0, 0},    {"Ingredients/List", 0, 0},
+                             {"CutGuide", 0, 0},       {"FinishedPlate", 0, 0}, {"Live/Plate/Food", 0, 0},
+                             {"Meter/Claim", 1, 150},  {"NewDay", 1, 350},      {"LoginBonus", 1, 350},
+                             {"MissionsPopup", 1, 750}};
 
 class InAnyStage : public testing::TestWithParam<Stage> {
  protected:
@@ -146,6 +147,7 @@ TEST(WholeGame, AStuckPlayerSaysWhere) {
   Playtest game({.prepare = [] { SetServices(R"({"offline": true})"); }});
   EXPECT_THAT([&] { Player(game, kLongFrame).PlayDays(1); },
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("No Connection")));
+  ExpectError("No network");
 }
 
 }  // namespace

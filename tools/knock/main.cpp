@@ -74,10 +74,12 @@ void RunTrials(const Kind& kind, int first, int count, int jobs) {
 int main(int argc, char** argv) {
   using namespace korva;
   const Kind kinds[] = {
-      {"monkeys", "Five minutes of the monkey on a new, mid-game or all-owned save, then a day's play", MonkeyTrial, 200},
+      {"monkeys", "Five minutes of the monkey on a new, mid-game or all-owned save, then a day's play", MonkeyTrial,
+       200},
       {"kills", "The process is killed at a random moment, and started again", KillTrial, 200},
       {"damage", "The save is cut short or has bits flipped", DamageTrial, 200},
-      {"values", "Each field of the save in turn holds a wild value, one value a trial", WildValueTrial, WildValueCount()}};
+      {"values", "Each field of the save in turn holds a wild value, one value a trial", WildValueTrial,
+       WildValueCount()}};
   int first = 0, count = 0, jobs = std::max(1u, std::thread::hardware_concurrency());
   CLI::App parser("Knocks Korva Nest about. A trial's number decides what it does.", "korvanest-knock");
   parser.add_option("--first", first, "The number of the first trial")->check(CLI::NonNegativeNumber);

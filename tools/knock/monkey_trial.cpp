@@ -1,5 +1,6 @@
 // Five minutes of the monkey, after which the game must be in order and the player able to finish a day.
 #include <set>
+#include <sstream>
 
 #include "engine/storage/storage.h"
 #include "game/core/asset_controller.h"
@@ -12,7 +13,7 @@
 namespace korva {
 namespace {
 
-constexpr float kMonkeyTime = 300, kSettleTime = 4;
+constexpr float kMonkeyTime = 300, kLookInterval = 1, kSettleTime = 4;
 // The lengths of these lists have no common divisor, so that all their combinations come up.
 enum class Progress { New, MidGame, AllOwned, Count };
 constexpr struct {
@@ -33,7 +34,8 @@ void OwnEverything() {
     SavedGame().DecorItemInUseIDs[category] = Random::Pick(assets.ListUnlockedDecorItems[category]);
   }
   SavedGame().IngredientIDs.clear();
-  for (const auto& [id, ingredient] : FoodDataController::Instance()->Ingredients) SavedGame().IngredientIDs.push_back(id);
+  for (const auto& [id, ingredient] : FoodDataController::Instance()->Ingredients)
+    SavedGame().IngredientIDs.push_back(id);
 }
 
 void Advance(Playtest& game, Progress progress, int number) {
@@ -44,6 +46,34 @@ void Advance(Playtest& game, Progress progress, int number) {
   if (progress == Progress::AllOwned) OwnEverything();
   SaveGame();
   game.Relaunch();
+}
+
+// Each of these takes the whole screen, and only one fades into another.
+std::vector<std::string> OpenPlaces() {
+  std::vector<std::string> open{"MiniMart",  "FoodDelivery", "DecorRoom",  "MiniGame",
+                                "SushiRoll", "Live",         "LuckyWheel", "Home/Stream"};
+  const Glance screen;
+  std::erase_if(open, [&](const std::string& place) { return !screen.Find(place); });
+  return open;
+}
+
+void RunMonkey(Playtest& game, int number) {
+  Monkey monkey(game, number);
+  std::vector<std::string> before;
+  for (const double end = game.Elapsed() + kMonkeyTime; game.Elapsed() < end;) {
+    monkey.Run(kLookInterval);
+    const auto open = Glance().Find("AdClose") || Glance().Find("AdDone") ? std::vector<std::string>() : OpenPlaces();
+    Require(open.size() < 2 || open != before, fmt::format("{} are open together", fmt::join(open, " and ")));
+    before = open;
+  }
+}
+
+// The day picker can bring a day round again; nothing else may.
+void RequireEachStepOnce(const std::filesystem::path& events) {
+  std::istringstream lines(Storage::Files().Read(events).value());
+  std::set<std::string> seen;
+  for (std::string line; std::getline(lines, line);)
+    Require(line.find("_live_") == line.npos || seen.insert(line).second, "sent twice: " + line);
 }
 
 void RequireHomeInOrder(Playtest& game) {
@@ -74,9 +104,10 @@ void MonkeyTrial(int number, const std::filesystem::path& folder) {
                  .prepare = [&] { Storage::Files().Write(folder / "services.json", ads.services); }});
   Advance(game, static_cast<Progress>(number % static_cast<int>(Progress::Count)), number);
 
-  Monkey(game, number).Run(kMonkeyTime);
+  RunMonkey(game, number);
   RequireHomeInOrder(game);
   Player(game, kCheapFrame).PlayDays(1);
+  if (!ads.forTesting) RequireEachStepOnce(folder / "analytics.jsonl");
 
   const std::string record = WriteRecord(SavedGame());
   game.Relaunch();

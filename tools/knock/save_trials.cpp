@@ -16,16 +16,36 @@ using Path = std::filesystem::path;
 constexpr char kStore[] = "preferences.json";
 constexpr float kMonkeyTime = 40;
 
-constexpr const char* kWildValues[] = {
-    "-1",     "0",    "1",          "2",          "7",           "999999",        "2147483647", "-2147483648",
-    "1e99",   "0.5",  "null",       "true",       "\"\"",        "\"<b>{}%s\"",   "\"-1,,99\"", "\"9999-12-31\"",
-    "{}",     "[]",   "[-5,3,999]", "[\"\",\"4\"]", "[1,1,1,1,1]", "[true,true,true,true]", "\"0001-01-01\""};
+constexpr const char* kWildValues[] = {"-1",
+                                       "0",
+                                       "1",
+                                       "2",
+                                       "7",
+                                       "999999",
+                                       "2147483647",
+                                       "-2147483648",
+                                       "1e99",
+                                       "0.5",
+                                       "null",
+                                       "true",
+                                       "\"\"",
+                                       "\"<b>{}%s\"",
+                                       "\"-1,,99\"",
+                                       "\"9999-12-31\"",
+                                       "{}",
+                                       "[]",
+                                       "[-5,3,999]",
+                                       "[\"\",\"4\"]",
+                                       "[1,1,1,1,1]",
+                                       "[true,true,true,true]",
+                                       "\"0001-01-01\""};
 // Those that two days of plain play do not write.
-constexpr const char* kRareKeys[] = {
-    Constants::Prefs::CancelRateUs, Constants::Prefs::DecorIDSpecialGift, Constants::Prefs::DecorTabNotice,
-    Constants::Prefs::IsBgmOn,      Constants::Prefs::IsFreeSpin,         Constants::Prefs::IsHapticOn,
-    Constants::Prefs::IsSoundOn,    Constants::Prefs::NoticeDecor,        Constants::Prefs::MinimartUnlocked,
-    Constants::Prefs::RateUs,       Constants::Prefs::TutDone};
+constexpr const char* kRareKeys[] = {Constants::Prefs::CancelRateUs,     Constants::Prefs::DecorIDSpecialGift,
+                                     Constants::Prefs::DecorTabNotice,   Constants::Prefs::IsBgmOn,
+                                     Constants::Prefs::IsFreeSpin,       Constants::Prefs::IsHapticOn,
+                                     Constants::Prefs::IsSoundOn,        Constants::Prefs::NoticeDecor,
+                                     Constants::Prefs::MinimartUnlocked, Constants::Prefs::RateUs,
+                                     Constants::Prefs::TutDone};
 
 std::string PlayTwoDays(const Path& folder) {
   {
@@ -36,7 +56,8 @@ std::string PlayTwoDays(const Path& folder) {
 }
 
 bool IsKept(const std::string& bytes, const Path& folder) {
-  return std::ranges::any_of(DiskFiles().List(folder), [&](const Path& file) { return DiskFiles().Read(file) == bytes; });
+  return std::ranges::any_of(DiskFiles().List(folder),
+                             [&](const Path& file) { return DiskFiles().Read(file) == bytes; });
 }
 
 // Returns whether the game complained. It may do so while it starts, and not after.

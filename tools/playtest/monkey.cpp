@@ -19,7 +19,8 @@ constexpr const char* kTexts[] = {"hello",        "",           "7", "-3", "9999
 
 // The controls that all monkeys dislike would lead away before anything had been seen.
 Monkey::Monkey(Playtest& game, std::uint64_t seed)
-    : game_(game), player_(game), random_(seed), dislikes_{{"Close", 2}, {"Exit", 3}, {"Coins", 8}, {"CoinPlus", 8}, {"Settings", 5}, {"AdLike", 8}} {}
+    : game_(game), player_(game), random_(seed), dislikes_{{"Close", 2},    {"Exit", 3},     {"Coins", 8},
+                                                           {"CoinPlus", 8}, {"Settings", 5}, {"AdLike", 8}} {}
 
 void Monkey::Run(float seconds) {
   game_.Resume();

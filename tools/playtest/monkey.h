@@ -48,7 +48,7 @@ class Monkey {
   Playtest& game_;
   Player player_;
   RandomStream random_;
-  std::map<std::string, int> presses_;  // By the control's path.
+  std::map<std::string, int> presses_;   // By the control's path.
   std::map<std::string, int> dislikes_;  // By the control's name; each counts as so many presses.
 };
 

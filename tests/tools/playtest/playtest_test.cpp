@@ -113,9 +113,9 @@ TEST_F(PlaytestTest, AScriptPressesTypesAndMovesTheCalendar) {
 
 TEST_F(PlaytestTest, BadCommandsAreAnsweredAndChangeNothing) {
   const DateTime before = Calendar::Now();
-  for (const char* command :
-       {"dance", "\xFF", "wait", "wait soon", "wait -1", "wait nan", "wait 1 0", "wait 1 1 1", "down 5", "down 1e30 0",
-        "tap", "type unfocused", "date 2026-02-30", "shot /no/such.png", "play", "play 1.5", "monkey 1", "monkey 1 -1"}) {
+  for (const char* command : {"dance", "\xFF", "wait", "wait soon", "wait -1", "wait nan", "wait 1 0", "wait 1 1 1",
+                              "down 5", "down 1e30 0", "tap", "type unfocused", "date 2026-02-30", "shot /no/such.png",
+                              "play", "play 1.5", "monkey 1", "monkey 1 -1"}) {
     EXPECT_NE(ErrorOf(command), "") << command;
   }
   EXPECT_EQ(Calendar::Now(), before);
