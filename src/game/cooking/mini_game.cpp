@@ -46,7 +46,7 @@ void MiniGame::StartMiniGame() {
   isPlayingGame = true;
   coinStart = buttonClaim;
   totalReward = rewardAmount;
-  CanvasGate::FadeOut(popUpStartGame, kStartPanelFade).OnComplete(this, [this] { StartCoroutine(CoStartGame()); });
+  CanvasGate::FadeOutShielding(popUpStartGame, kStartPanelFade, {this, [this] { StartCoroutine(CoStartGame()); }});
 }
 
 Routine MiniGame::CoStartGame() {

@@ -21,6 +21,7 @@ class CollectionDeco : public Component {
   void SetUp(std::shared_ptr<const CollectionDecoData> data, int itemInUseID);
   void ChangeAsset(int itemInUseID);
   void OnNewAsset(int itemInUseID);
+  // Brings up its category, and leaves the tabs and their dots as they are.
   void OnSelect();
   int ShownItemID() const { return shownItemID; }
 

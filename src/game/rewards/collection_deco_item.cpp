@@ -19,9 +19,14 @@ namespace korva {
 namespace {
 
 constexpr float kOutfitPreviewScale = 0.3f, kPetPreviewScale = 0.7f;
-constexpr int kNoLayer = -1;
+constexpr int kChange = 0, kNewItem = 1, kNoLayer = -1;  // As the missions take them.
 
 bool IsAnimated(ItemType type) { return type == ItemType::Skin || type == ItemType::Pet; }
+
+void ReportMission(ItemType type, int what) {
+  if (type == ItemType::Skin) TaskController::Instance()->CheckTaskCompletion(TaskType::DecorSkin, what, kNoLayer);
+  if (type == ItemType::Pet) TaskController::Instance()->CheckTaskCompletion(TaskType::DecorPet, what, kNoLayer);
+}
 
 }  // namespace
 
@@ -74,12 +79,13 @@ void CollectionDecoItem::OnSelect() {
 }
 
 void CollectionDecoItem::TakeIntoUse() {
-  const bool isNew = std::exchange(isNewItem, false);
-  if (IsAnimated(Data->Type) && (isNew || !IsInUse())) {
-    const TaskType mission = Data->Type == ItemType::Skin ? TaskType::DecorSkin : TaskType::DecorPet;
-    TaskController::Instance()->CheckTaskCompletion(mission, isNew, kNoLayer);
+  if (std::exchange(isNewItem, false)) {
+    collectionRoom->OnNewAsset(DecoID, Data->ID);
+    ReportMission(Data->Type, kNewItem);
+  } else {
+    if (!IsInUse()) ReportMission(Data->Type, kChange);
+    collectionRoom->ChangeAsset(DecoID, Data->ID);
   }
-  isNew ? collectionRoom->OnNewAsset(DecoID, Data->ID) : collectionRoom->ChangeAsset(DecoID, Data->ID);
   SavedGame().DecorItemInUseIDs.at(DecoID) = Data->ID;
   SaveGame();
 }

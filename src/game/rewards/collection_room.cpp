@@ -51,12 +51,8 @@ void CollectionRoom::Hide() {
 }
 
 void CollectionRoom::OnDecorToggleChange(int id) {
-  HighlightTab(id);
-  SelectDecor(id);
-}
-
-void CollectionRoom::HighlightTab(int id) {
   for (int i = 0; i < std::ssize(decorTabs); ++i) decorTabs[i]->SetActive(i == id);
+  SelectDecor(id);
 }
 
 void CollectionRoom::SelectDecor(int id) {

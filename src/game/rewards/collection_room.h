@@ -29,7 +29,6 @@ class CollectionRoom : public Component {
   void Hide();
 
   void OnDecorToggleChange(int id);
-  void HighlightTab(int id);
   // Builds the grid of a category.
   void SelectDecor(int id);
   void SetCurrent(Ref<CollectionDecoItem> item);

@@ -128,7 +128,7 @@ void UIBlindBag::ShowContinue() {
   CanvasGate::FadeIn(continueContent, kContinueFadeTime);
   Tween::Alpha(tapToDismiss, 1, kHintFadeTime).Delay(kHintDelay).OnComplete(this, [this] {
     canBeDismiss = true;
-    EnableDismiss();
+    onHintShown();
   });
   Ads().ShowMREC();
 }

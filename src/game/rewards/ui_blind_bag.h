@@ -29,6 +29,7 @@ class UIBlindBag : public Component {
   ObjectRef swipeToTear;
   Ref<ParticleSystem> eSpark;
   ClipRef sfxTear, sfxCoins;
+  Action onHintShown;  // The scene lets `bg` take taps from then on.
 
   std::vector<float> rewardRates;  // By RewardType; they add up to 1.
   Ranged::rint coinRewardRange{100, 1000};

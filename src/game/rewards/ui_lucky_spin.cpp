@@ -61,7 +61,7 @@ void UILuckySpin::Hide() {
   if (isSpining) return;
   Ads().ShowInterstitial("Exit Lucky Spin");
   SetAllActive(uiToToggles, true);
-  CanvasGate::FadeOut(canvas, kCloseTime);
+  CanvasGate::FadeOutShielding(canvas, kCloseTime);
   Hub().RefreshHome();
 }
 

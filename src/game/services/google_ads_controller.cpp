@@ -153,25 +153,28 @@ void GoogleAdsController::RequestNativeAd() {
   LoadNativeAd("Request native ad", {this, onLoaded});
 }
 
-void GoogleAdsController::RequestForSlot(NativeAdRef& slot, std::string_view purpose) {
+void GoogleAdsController::RequestForSlot(NativeAdRef& slot, const char* requestLine, const char* loadedLine) {
   if (slot) return;
-  const auto onLoaded = [&slot, purpose](NativeAdRef ad) {
-    Log::Info("Native ad loaded for {}.", purpose);
+  const auto onLoaded = [&slot, loadedLine](NativeAdRef ad) {
+    Log::Info("{}", loadedLine);
     slot = std::move(ad);
   };
-  LoadNativeAd(fmt::format("Request native ad for {}", purpose), {this, onLoaded});
+  LoadNativeAd(requestLine, {this, onLoaded});
 }
 
 void GoogleAdsController::RequestNativeAdForLevelSelector() {
-  RequestForSlot(nativeAdForLevelSelector, "level selector");
+  RequestForSlot(nativeAdForLevelSelector, "Request native ad for level selector",
+                 "Native ad loaded for level selector.");
 }
 
 void GoogleAdsController::RequestNativeAdForSpecialLevelPopup() {
-  RequestForSlot(nativeAdForSpecialLevelPopup, "special level");
+  RequestForSlot(nativeAdForSpecialLevelPopup, "Request native ad for special level",
+                 "Native ad loaded for special level.");
 }
 
 void GoogleAdsController::RequestNativeAdForSpecialLevelSelector() {
-  RequestForSlot(nativeAdForSpecialLevelSelector, "special level selector");
+  RequestForSlot(nativeAdForSpecialLevelSelector, "Request native ad for special level selector",
+                 "Native ad loaded for special level selector.");
 }
 
 void GoogleAdsController::Update() {

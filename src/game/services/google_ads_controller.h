@@ -66,7 +66,7 @@ class GoogleAdsController : public Singleton<GoogleAdsController> {
   void ReplaceInterstitial();
 
   void LoadNativeAd(std::string_view requestLine, Callback<NativeAdRef> onLoaded);
-  void RequestForSlot(NativeAdRef& slot, std::string_view purpose);
+  void RequestForSlot(NativeAdRef& slot, const char* requestLine, const char* loadedLine);
 
   FullScreenAdRef aoaAd, _interstitialAd;
   std::chrono::system_clock::time_point loadTime;

@@ -204,6 +204,9 @@ void MAXAdsController::SetUpMREC() {
     LogPlacement("ad_mrec_show", ad);
     Attribute("af_mrec_displayed");
   });
+  on.clicked.Add(this, &MAXAdsController::OnMRecAdClickedEvent);
+  on.collapsed.Add(this, &MAXAdsController::OnMRecAdCollapsedEvent);
+  on.revenuePaid.Add(this, &MAXAdsController::OnMRecAdRevenuePaidEvent);
   CreateMREC();
 }
 

@@ -54,6 +54,12 @@ class MAXAdsController : public Singleton<MAXAdsController> {
   void OnAppOpenDismissedEvent();
   void OnAppOpenDisplayFailedEvent();
   void OnAdRevenuePaidEvent(const AdInfo* ad);
+  // Nothing follows from a click on the medium rectangle, or from its going.
+  void OnMRecAdClickedEvent() {}
+  void OnMRecAdCollapsedEvent() {}
+  // Revenue has the one handler above, so these must not report it again. The second is not subscribed.
+  void OnMRecAdRevenuePaidEvent() {}
+  void OnRewardedAdRevenuePaidEvent() {}
 
   bool MayShowInter(bool switchApp) const;
   void RetryLoad(int& attempts, void (MAXAdsController::*load)());

@@ -49,4 +49,13 @@ Tween FadeOut(Ref<CanvasGroup> group, float duration, float delay) {
   return Tween::Alpha(group, 0, duration).Delay(delay);
 }
 
+void FadeOutShielding(Ref<CanvasGroup> group, float duration, Action then) {
+  Tween::Cancel(group);
+  group->interactable = false;
+  Tween::Alpha(group, 0, duration).OnComplete(group, [group, then] {
+    Set(group, false);
+    then();
+  });
+}
+
 }  // namespace korva::CanvasGate

@@ -20,5 +20,7 @@ void FadeInThenWait(Ref<CanvasGroup> group, float duration, float inputAfter, Ac
 
 // Stops taking input at once, and fades out.
 Tween FadeOut(Ref<CanvasGroup> group, float duration, float delay = 0);
+// The same, but presses stop at it, unanswered, until it has gone; `then` runs after that.
+void FadeOutShielding(Ref<CanvasGroup> group, float duration, Action then = {});
 
 }  // namespace korva::CanvasGate

@@ -74,9 +74,7 @@ void BuildSlot(Ref<CollectionRoom> room, Node parent, ItemType category, Rect ar
   node.Size(area.Size().x, area.Size().y).At(area.Center().x, kTableEdgeY + area.Center().y);
   const auto slot = room->collectionDecors.at(id) = node.Add<CollectionDeco>();
   slot->avatar = picture;
-  auto& onTap = node.Add<PointerEvents>()->onClick;
-  onTap.Add(slot, &CollectionDeco::OnSelect);
-  onTap.Add(room, [room, id] { room->HighlightTab(id); });
+  node.Add<PointerEvents>()->onClick.Add(slot, &CollectionDeco::OnSelect);
 
   const float reach = std::min(area.Size().x, 1080.f) / 2 + 80;
   slot->eNewAsset = kit::Sounding(kit::SparkleBurst(node, "Sparkles", reach), "purchase");

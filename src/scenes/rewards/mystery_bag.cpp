@@ -76,6 +76,7 @@ void BuildMysteryBag(GameScene& scene) {
   const Node shade = screen.Image("Shade").Fill();
   bag->bg = shade;
   shade.Add<PointerEvents>()->onClick.Add(bag, &UIBlindBag::Hide);
+  bag->onHintShown = {bag, &UIBlindBag::EnableDismiss};
   bag->eSpark = kit::Twinkles(screen, "Twinkles", {1040, 1500});
   BuildTearingStage(bag, screen);
   BuildContinueCard(bag, screen);

@@ -136,6 +136,8 @@ TEST(DecorRoom, ATabsDotLastsUntilItsTabHasBeenSeen) {
   EXPECT_EQ(visitAgain(kOutfits), "Outfit");
   EXPECT_EQ(visitAgain(kWalls), "Wall") << "the old dot does not take the new notice with it";
   EXPECT_EQ(visitAgain(kTables), "Table");
+  Press(game, "TableSlot");  // Its items, but not its tab.
+  EXPECT_EQ(PictureOf(game, "Item0/Face/Window/Picture"), "decor/table_0_thumbnail");
   EXPECT_EQ(visitAgain(), "Table");
   Press(game, "TableTab");
   EXPECT_EQ(visitAgain(), "");

@@ -95,6 +95,16 @@ TEST(LuckyWheel, OneSpinADayIsFree) {
   EXPECT_EQ(EventNames("ads_lucky_spin").size(), 1);
 }
 
+TEST(LuckyWheel, HomeTakesNoTapsUntilItHasFaded) {
+  Playtest game(Saved({.day = 3, .forTesting = true}));
+  ReachHome(game);
+  OpenWheel(game);
+  game.Tap(kClose);
+  EXPECT_FALSE(game.CanTap("GoLive"));
+  game.Wait(0.3f);
+  EXPECT_TRUE(game.CanTap("GoLive"));
+}
+
 TEST(LuckyWheel, TheOutfitOnOfferIsAlwaysOneThatCanBeWonAndIsSavedAtOnce) {
   // As many entries as the catalogue has outfits, but 1, 2, 3 and 9 are missing.
   Playtest game(Saved({.day = 3, .coins = 500, .owned = {"0,4,4,4,4,4,5,6,7,8,10,11", "0", "0", "0", "-1"}}));
