@@ -50,8 +50,8 @@ void Advance(Playtest& game, Progress progress, int number) {
 
 // Each of these takes the whole screen, and only one fades into another.
 std::vector<std::string> OpenPlaces() {
-  std::vector<std::string> open{"MiniMart",  "FoodDelivery", "DecorRoom",  "MiniGame",
-                                "SushiRoll", "Live",         "LuckyWheel", "Home/Stream"};
+  std::vector<std::string> open{"Screens/MiniMart",  "Screens/FoodDelivery", "Screens/DecorRoom",  "Screens/MiniGame",
+                                "Screens/SushiRoll", "Screens/Live",         "Dialogs/LuckyWheel", "Home/Stream"};
   const Glance screen;
   std::erase_if(open, [&](const std::string& place) { return !screen.Find(place); });
   return open;
