@@ -14,6 +14,8 @@ namespace korva {
 namespace {
 
 constexpr int kHighestFrameRate = 60;
+// SDL_WaitEvent would do, but with some video drivers it wakes a thousand times a second.
+constexpr std::chrono::milliseconds kBackgroundNap{50};
 
 void QueueKey(const SDL_Keysym& key) {
   switch (key.sym) {
@@ -58,8 +60,13 @@ void MainLoop::TakeEvents() {
   SDL_Event event;
   while (!isClosed_) {
     const bool wasPaused = app_.IsPaused();
-    if (!(wasPaused ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) return;
-    Handle(event);
+    if (SDL_PollEvent(&event)) {
+      Handle(event);
+    } else if (wasPaused) {
+      std::this_thread::sleep_for(kBackgroundNap);
+    } else {
+      return;
+    }
     if (wasPaused) lastFrame_ = Clock::now();  // Time in the background is not game time.
   }
 }

@@ -8,7 +8,10 @@ namespace korva {
 
 void Launch(const LaunchOptions& options) {
   Scenes::Register("Splash", [options] { BuildSplashScene(options); }, {"splash", "ui", "aura"});
-  Scenes::Register("Game", BuildGameScene, {"character", "decor", "chat"});
+  // Loaded during the splash: what is large, and what a screen needs together with much else.
+  Scenes::Register("Game", BuildGameScene,
+                   {"character", "ads", "dish_menu", "decor", "chat", "kitchen", "ingredients", "sushi", "sushi_sheets",
+                    "sushi_beds", "sushi_fillings", "live", "mart_shelf", "mart", "sushi_bar", "customers"});
   Scenes::Load("Splash");
 }
 

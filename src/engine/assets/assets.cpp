@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <deque>
 #include <fstream>
 #include <future>
 #include <map>
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 
 // Up to here, a window about 640 px wide, the half-size pages are sharp enough.
 constexpr float kHighestHalfDensity = 0.6f;
+// Of the pages that wait to be loaded ahead, so many are decoded at a time. More would only take memory.
+constexpr std::size_t kPagesDecodedAhead = 3;
 
 std::string ReadWhole(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -53,6 +56,10 @@ class PageLoader {
     if (!taken_ && !ahead_.valid()) ahead_ = std::async(std::launch::async, DecodePage, file_, size_);
   }
 
+  bool IsDecoding() const {
+    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }
+
   Bitmap Take() {
     taken_ = true;
     return ahead_.valid() ? ahead_.get() : DecodePage(file_, size_);
@@ -65,12 +72,18 @@ class PageLoader {
   bool taken_ = false;
 };
 
+struct Page {
+  std::shared_ptr<PageLoader> loader;
+  TextureRef texture;
+};
+
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
 struct Store {
   fs::path folder;
-  ByName<std::vector<std::shared_ptr<PageLoader>>> atlases;
+  ByName<std::vector<Page>> atlases;
+  std::deque<Page> waiting;
   ByName<SpriteRef> sprites;
   ByName<ClipRef> clips;
   ByName<RigRef> rigs;
@@ -98,6 +111,11 @@ std::string TextOf(std::string_view kind, std::string_view name) {
   return ReadWhole(file);
 }
 
+void DecodeAhead() {
+  for (std::size_t i = 0; i < std::min(kPagesDecodedAhead, store->waiting.size()); ++i)
+    store->waiting[i].loader->Prefetch();
+}
+
 }  // namespace
 
 void Assets::Open(const fs::path& folder, float density) {
@@ -113,8 +131,8 @@ void Assets::Open(const fs::path& folder, float density) {
   for (const auto& page : index.pages) {
     const Vec2i size = half ? page.size / 2 : page.size;
     const auto loader = std::make_shared<PageLoader>(folder / page.File(half), size);
-    store->atlases[page.atlas].push_back(loader);
     textures.push_back(std::make_shared<Texture>(size, [loader] { return loader->Take(); }));
+    store->atlases[page.atlas].push_back({loader, textures.back()});
   }
   for (const auto& picture : index.pictures) {
     store->sprites[picture.name] = std::make_shared<korva::Sprite>(korva::Sprite{.name = picture.name,
@@ -148,7 +166,17 @@ const Json& Assets::Table(std::string_view name) {
 }
 
 void Assets::Prefetch(std::string_view atlas) {
-  for (const auto& page : Find(store->atlases, "atlas", atlas)) page->Prefetch();
+  for (const Page& page : Find(store->atlases, "atlas", atlas)) {
+    if (std::ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
+  }
+  DecodeAhead();
+}
+
+void Assets::UploadAhead() {
+  if (store->waiting.empty() || store->waiting.front().loader->IsDecoding()) return;
+  store->waiting.front().texture->Upload();
+  store->waiting.pop_front();
+  DecodeAhead();
 }
 
 }  // namespace korva

@@ -27,8 +27,10 @@ RigRef Rig(std::string_view name);
 ClipRef Clip(std::string_view name);
 const Json& Table(std::string_view name);
 
-// Starts decoding an atlas in the background, ahead of its first drawing.
+// Has an atlas loaded ahead of its first drawing: it is decoded in the background, and then waits for UploadAhead.
 void Prefetch(std::string_view atlas);
+// For each frame that is shown. Uploads one page at most, so that no frame pays for several.
+void UploadAhead();
 
 }  // namespace Assets
 }  // namespace korva

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/assets.h"
 #include "engine/core/per_run.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/camera.h"
@@ -121,7 +122,10 @@ const std::shared_ptr<GraphicsDevice>& Device() {
   return graphics->device;
 }
 
-void DrawFrame() { DrawScreen(TextureId::None); }
+void DrawFrame() {
+  DrawScreen(TextureId::None);
+  Assets::UploadAhead();
+}
 
 Bitmap Screenshot() {
   Texture picture(Screen::WindowSize());

@@ -1,6 +1,8 @@
 #include "engine/text/glyph_cache.h"
 
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/per_run.h"
 #include "engine/scene/time.h"
@@ -8,9 +10,12 @@
 namespace korva::GlyphCache {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr std::size_t kMostPages = 3;  // But for the frame that overfills them.
-constexpr int kRim = 1;                // Clear pixels round a picture, for smooth edges when it is scaled.
+// Letters touch, so a text on two pages would take a draw call every few letters. There is one page, then, which is
+// emptied while it still has room for a screen's worth; only a frame that overfills it gets more.
+constexpr int kPageWidth = 1024, kLeastHeight = 512, kMostHeight = 4096;
+constexpr float kFullShare = 0.7f;
+constexpr std::uint64_t kShortestLife = 60;  // In frames. A page that is full sooner is too small for the window.
+constexpr int kRim = 1;                      // Clear pixels round a picture, for smooth edges when it is scaled.
 constexpr int kShelfStep = 8;
 
 // A row of a page, for pictures of about one height.
@@ -24,8 +29,10 @@ struct State {
   std::unordered_map<std::uint64_t, Picture> pictures;
   std::vector<TextureRef> pages;
   std::vector<Shelf> shelves;
-  int usedHeight = kPageSize;  // Of the last page.
+  Vec2i pageSize{kPageWidth, kLeastHeight};
+  int usedHeight = 0;  // Of the last page.
   std::uint64_t frame = 0;
+  std::optional<std::uint64_t> emptiedInFrame;
 };
 PerRun<State> cache;
 
@@ -38,10 +45,10 @@ std::uint64_t KeyOf(const Request& request) {
 Shelf& FindShelf(Vec2i size) {
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : cache->shelves) {
-    if (shelf.height == height && shelf.next.x + size.x <= kPageSize) return shelf;
+    if (shelf.height == height && shelf.next.x + size.x <= kPageWidth) return shelf;
   }
-  if (cache->usedHeight + height > kPageSize) {
-    cache->pages.push_back(std::make_shared<Texture>(Vec2i(kPageSize)));
+  if (cache->pages.empty() || cache->usedHeight + height > cache->pageSize.y) {
+    cache->pages.push_back(std::make_shared<Texture>(cache->pageSize));
     cache->usedHeight = 0;
   }
   cache->shelves.push_back({cache->pages.back().get(), {0, cache->usedHeight}, height});
@@ -51,7 +58,7 @@ Shelf& FindShelf(Vec2i size) {
 
 Picture Pack(const GlyphImage& image) {
   const Vec2i size = image.size + 2 * kRim;
-  if (image.coverage.empty() || std::max(size.x, size.y) > kPageSize) return {};
+  if (image.coverage.empty() || std::max(size.x, size.y) > kLeastHeight) return {};
   Bitmap block = Bitmap::Transparent(size);
   for (int y = 0; y < image.size.y; ++y) {
     for (int x = 0; x < image.size.x; ++x) {
@@ -62,18 +69,28 @@ Picture Pack(const GlyphImage& image) {
   shelf.page->Update(shelf.next, std::move(block));
   const Vec2 topLeft = shelf.next, corner = image.corner - kRim;
   shelf.next.x += size.x;
-  const Vec2 page(kPageSize);
+  const Vec2 page = cache->pageSize;
   return {shelf.page,
           {corner, corner + Vec2(size)},
           {(topLeft + Vec2(0, size.y)) / page, (topLeft + Vec2(size.x, 0)) / page}};
+}
+
+void EmptyIfFull() {
+  if (cache->pages.size() <= 1 && cache->usedHeight <= kFullShare * cache->pageSize.y) return;
+  const auto last = std::exchange(cache->emptiedInFrame, Time::Frame());
+  const bool grows = last && Time::Frame() - *last < kShortestLife && cache->pageSize.y < kMostHeight;
+  if (grows) cache->pageSize.y *= 2;
+  cache->pages.resize(grows ? 0 : 1);
+  cache->pictures.clear();
+  cache->shelves.clear();
+  cache->usedHeight = 0;
 }
 
 }  // namespace
 
 Picture Get(const Request& request) {
   // Only between frames, when nothing that waits to be drawn points into the pages.
-  if (cache->frame != Time::Frame() && cache->pages.size() > kMostPages) cache = State{};
-  cache->frame = Time::Frame();
+  if (std::exchange(cache->frame, Time::Frame()) != Time::Frame()) EmptyIfFull();
   const auto [entry, isNew] = cache->pictures.try_emplace(KeyOf(request));
   if (isNew) entry->second = Pack(Typeface::Rasterize(request.id, request.size, request.shift, request.growth));
   return entry->second;

@@ -1,5 +1,5 @@
-// Pictures of glyphs, white, packed into a few textures as they are asked for. When those are full, the next frame
-// starts them afresh, so a glyph must be asked for each time it is drawn.
+// Pictures of glyphs, white, packed into a texture as they are asked for. When that is full, the next frame
+// starts it afresh, so a glyph must be asked for each time it is drawn.
 #pragma once
 
 #include "engine/graphics/texture.h"

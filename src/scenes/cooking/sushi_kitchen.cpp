@@ -162,7 +162,6 @@ void BuildPlate(SushiRollGame& game, Node worktop) {
 Ref<SushiRollGame> BuildSushiKitchen(ObjectRef parent) {
   const Node root = Node(parent).Group("SushiGame").Inactive();
   const auto game = root.Add<SushiRollGame>();
-  for (const char* atlas : {"ingredients", "sushi", "sushi_sheets", "sushi_beds"}) Assets::Prefetch(atlas);
   BuildCounter(*game, root);
 
   const Node worktop = root.Group("Worktop").At(0, kWorktopY).Scale(kWorktopScale);

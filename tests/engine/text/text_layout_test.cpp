@@ -98,7 +98,7 @@ TEST_F(TextLayoutTest, GrowingAGlyphFillsItsHoleAndGlyphPagesAreBounded) {
     mostPages = std::max(mostPages, GlyphCache::PageCount());
   }
   EXPECT_LT(GlyphCache::PictureCount(), 300);
-  EXPECT_LE(mostPages, 4);
+  EXPECT_EQ(mostPages, 1);
 }
 
 }  // namespace

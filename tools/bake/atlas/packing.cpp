@@ -6,10 +6,8 @@
 namespace korva {
 namespace {
 
-// A page loads within one frame of play, so it holds no more pixels than this, unless one picture alone does.
-constexpr int kPageArea = 2048 * 1024;
-constexpr int kLastPageArea = kPageArea * 5 / 4;  // A few pictures left over would cost a page, and draw calls.
-constexpr int kLongestSide = 2048;
+// An atlas is one page if it can be: pictures that lie over each other in turn cost a draw call at each change of page.
+constexpr int kLongestSide = 4096;
 constexpr int kWidthStep = 64;
 
 // Packs as many of `rects` as fit, and shrinks the page to them.
@@ -28,7 +26,7 @@ PackedPage Fill(std::vector<stbrp_rect> rects, int width, int height) {
 }
 
 // Tries each width. The best page takes the most, and of those is the smallest.
-PackedPage BestPage(const std::vector<stbrp_rect>& rects, const std::vector<Vec2i>& sizes, int area) {
+PackedPage BestPage(const std::vector<stbrp_rect>& rects, const std::vector<Vec2i>& sizes) {
   const auto merit = [&](const PackedPage& page) {
     int taken = 0;
     for (const auto& place : page.places) taken += sizes[place.item].x * sizes[place.item].y;
@@ -36,7 +34,7 @@ PackedPage BestPage(const std::vector<stbrp_rect>& rects, const std::vector<Vec2
   };
   PackedPage best;
   for (int width = kWidthStep; width <= kLongestSide; width += kWidthStep) {
-    PackedPage page = Fill(rects, width, std::min(kLongestSide, area / width));
+    PackedPage page = Fill(rects, width, kLongestSide);
     if (merit(page) > merit(best)) best = std::move(page);
   }
   const auto first = static_cast<size_t>(rects.front().id);
@@ -50,8 +48,7 @@ std::vector<PackedPage> PackPages(const std::vector<Vec2i>& sizes) {
   for (const Vec2i size : sizes) left.push_back({.id = static_cast<int>(left.size()), .w = size.x, .h = size.y});
   std::vector<PackedPage> pages;
   while (!left.empty()) {
-    PackedPage& page = pages.emplace_back(BestPage(left, sizes, kLastPageArea));
-    if (page.places.size() < left.size()) page = BestPage(left, sizes, kPageArea);
+    const PackedPage& page = pages.emplace_back(BestPage(left, sizes));
     for (const auto& place : page.places) {
       std::erase_if(left, [&](const stbrp_rect& rect) { return static_cast<size_t>(rect.id) == place.item; });
     }
