@@ -27,6 +27,7 @@ class Rig {
     std::string name;
     int parent = kNone;  // Always comes before its children.
     RigTransform setup;
+    float settle = 0;  // The seconds that it takes to follow a cut to another animation.
   };
 
   struct Slot {

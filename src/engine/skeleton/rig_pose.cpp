@@ -70,6 +70,16 @@ void RigPose::BlendTowards(const RigPose& other, float amount) {
   }
 }
 
+void RigPose::SettleFrom(const Rig& rig, const std::vector<RigTransform>& before, float seconds) {
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (seconds >= rig.bones[i].settle) continue;
+    const float amount = Evaluate(Ease::easeOutQuad, seconds / rig.bones[i].settle);
+    // Not the shorter way round, which may be through the joint.
+    bones[i] = {Mix(before[i].position, bones[i].position, amount), Mix(before[i].rotation, bones[i].rotation, amount),
+                Mix(before[i].scale, bones[i].scale, amount)};
+  }
+}
+
 void RigPose::UpdateWorld(const Rig& rig) {
   for (size_t i = 0; i < bones.size(); ++i) {
     const int parent = rig.bones[i].parent;

@@ -28,6 +28,9 @@ struct RigPose {
   // and rotations take the shorter way round.
   void BlendTowards(const RigPose& other, float amount);
 
+  // Holds back the bones that settle, on their way from where they stood `seconds` ago.
+  void SettleFrom(const Rig& rig, const std::vector<RigTransform>& before, float seconds);
+
   void UpdateWorld(const Rig& rig);
 
   // From a slot's picture (pixels, pivot at the origin, y up) to the rig's space. Valid after UpdateWorld.

@@ -129,8 +129,8 @@ int ReadAttachment(const RigJson& json, Rig& rig) {
 }
 
 void ReadBone(const RigJson& json, Rig& rig) {
-  AllowOnly(json, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"});
-  Rig::Bone bone{json.at("name"), Rig::kNone, ReadTransform(json)};
+  AllowOnly(json, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "settle"});
+  Rig::Bone bone{json.at("name"), Rig::kNone, ReadTransform(json), json.value("settle", 0.0f)};
   if (rig.FindBone(bone.name) != Rig::kNone) Fail("the name is taken");
   if (json.contains("parent")) {
     const std::string parent = json["parent"];

@@ -20,6 +20,7 @@ int Known(int index, const RigRef& rig, std::string_view kind, std::string_view 
 void Skeleton::Initialize() {
   inUse_ = rig;
   track_.Clear();
+  beforeCut_.clear();
   skin_ = 0;
   sprites_.clear();
   if (!inUse_) return;
@@ -49,7 +50,14 @@ TrackEntry Skeleton::MakeEntry(std::string_view name, bool loop) {
           .mixDuration = defaultMix};
 }
 
-TrackEntry& Skeleton::SetAnimation(std::string_view name, bool loop) { return track_.Set(MakeEntry(name, loop)); }
+TrackEntry& Skeleton::SetAnimation(std::string_view name, bool loop) {
+  TrackEntry entry = MakeEntry(name, loop);
+  if (Current()) {
+    beforeCut_ = ApplyAnimation().bones;
+    sinceCut_ = 0;
+  }
+  return track_.Set(std::move(entry));
+}
 
 TrackEntry& Skeleton::AddAnimation(std::string_view name, bool loop, float delay) {
   TrackEntry& entry = track_.Add(MakeEntry(name, loop));
@@ -60,6 +68,7 @@ TrackEntry& Skeleton::AddAnimation(std::string_view name, bool loop, float delay
 void Skeleton::ClearTracks() {
   ApplyAnimation();
   track_.Clear();
+  beforeCut_.clear();
 }
 
 const TrackEntry* Skeleton::Current() const { return track_.entries().empty() ? nullptr : &track_.entries().back(); }
@@ -89,13 +98,16 @@ const RigPose& Skeleton::ApplyAnimation() {
     own.Apply(data, data.animations[entry.animation], entry.time);
     if (weight < 1) pose_.BlendTowards(own, weight);
   }
+  pose_.SettleFrom(data, beforeCut_, sinceCut_);
   pose_.UpdateWorld(data);
   return pose_;
 }
 
 void Skeleton::Advance(float seconds) {
   Prepare();
-  if (seconds * timeScale > 0) track_.Advance(seconds * timeScale);
+  if (seconds * timeScale <= 0) return;
+  sinceCut_ += seconds * timeScale;
+  track_.Advance(seconds * timeScale);
 }
 
 void Skeleton::Animate() { Advance(isUnscaled ? Time::UnscaledDelta() : Time::Delta()); }

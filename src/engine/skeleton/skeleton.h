@@ -60,6 +60,8 @@ class Skeleton : public Renderer {
   int skin_ = 0;
   std::vector<SpriteRef> sprites_;  // Of the skin, for each attachment; empty until it is drawn.
   RigPose pose_, mixedIn_;
+  std::vector<RigTransform> beforeCut_;  // The bones when an animation last replaced another.
+  float sinceCut_ = 0;
 };
 
 }  // namespace korva

@@ -6,8 +6,8 @@ namespace korva {
 namespace {
 
 // In "Left" and "Right" the one bone stands 100 to that side for a second.
-RigRef TwoPoses() {
-  Rig rig{.name = "two", .bones = {{.name = "root"}}, .skins = {{.name = "default"}, {.name = "red"}}};
+RigRef TwoPoses(float settle = 0) {
+  Rig rig{.name = "two", .bones = {{.name = "root", .settle = settle}}, .skins = {{.name = "default"}, {.name = "red"}}};
   for (const auto& [name, x] : {std::pair("Left", -100.f), std::pair("Right", 100.f)}) {
     rig.animations.push_back({.name = name, .duration = 1, .positions = {{0, {{0, Vec2(x, 0)}}}}});
   }
@@ -61,6 +61,19 @@ TEST_F(SkeletonTest, AReplacedEntryStaysInViewDuringDelayAndMixButNeverCompletes
   Wait(3);
   EXPECT_EQ(X(), 100);
   EXPECT_THAT(completed, testing::ElementsAre("Right"));
+}
+
+TEST_F(SkeletonTest, ABoneThatSettlesFollowsACutFromWhereverItStands) {
+  skeleton->rig = TwoPoses(0.5f);
+  Play("Left", true);
+  EXPECT_EQ(X(), -100);
+  Play("Right", true);
+  Wait(0.25f);
+  EXPECT_NEAR(X(), 50, 0.1f);
+  Play("Left", true);
+  EXPECT_NEAR(X(), 50, 0.1f);
+  Wait(0.6f);
+  EXPECT_EQ(X(), -100);
 }
 
 TEST_F(SkeletonTest, ACompletionMayStartTheNextAnimationWhichEndsTheLoopAndTheQueue) {

@@ -2,43 +2,12 @@
 
 #include <librsvg/rsvg.h>
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <stdexcept>
 
-#include "bake/art/ink.h"
+#include "bake/art/bites.h"
 
 namespace korva {
 namespace {
-
-constexpr double kTurn = 2 * std::numbers::pi;
-constexpr double kToothSpacing = 40;  // Pixels along the rim of a bite.
-constexpr int kFewestTeeth = 8;
-constexpr double kToothFullness = 0.56;  // A tooth's radius over the spacing; above 0.5 neighbours overlap.
-
-// A bite is a disc ringed with round teeth that reach out to its radius; `grow` widens it all round.
-void FillBite(cairo_t* cr, const Bite& bite, double grow) {
-  const int teeth = std::max(kFewestTeeth, static_cast<int>(kTurn * bite.radius / kToothSpacing));
-  const double toothShare = kToothFullness * kTurn / teeth;
-  const double ring = bite.radius / (1 + toothShare);
-  cairo_arc(cr, bite.x, bite.y, ring, 0, kTurn);
-  for (int i = 0; i < teeth; ++i) {
-    const double angle = kTurn * (i + 0.5) / teeth;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, bite.x + ring * std::sin(angle), bite.y + ring * std::cos(angle), ring * toothShare + grow, 0, kTurn);
-  }
-  cairo_fill(cr);
-}
-
-void TakeBites(cairo_t* cr, const std::vector<Bite>& bites) {
-  SetSourceColor(cr, kInkColor);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  for (const Bite& bite : bites) FillBite(cr, bite, kInkWidth);
-  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-  for (const Bite& bite : bites) FillBite(cr, bite, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-}
 
 void ThrowIfSet(GError* error) {
   if (!error) return;
@@ -56,22 +25,32 @@ Raster Rasterize(const Picture& picture, int width, int height) {
       g_object_unref);
   ThrowIfSet(error);
 
-  Raster raster(width, height);
-  const CairoContext context = DrawOn(raster);
-  cairo_t* cr = context.get();
-  cairo_scale(cr, static_cast<double>(width) / picture.width, static_cast<double>(height) / picture.height);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
-  for (size_t i = 0; i < picture.layerBites.size(); ++i) {
-    const auto& bites = picture.layerBites[i];
-    if (!bites.empty()) cairo_push_group(cr);
-    rsvg_handle_render_layer(svg.get(), cr, ("#layer" + std::to_string(i)).c_str(), &viewport, &error);
+  const auto drawOn = [&](Raster& target) {
+    CairoContext context = DrawOn(target);
+    cairo_scale(context.get(), static_cast<double>(width) / picture.width, static_cast<double>(height) / picture.height);
+    return context;
+  };
+  const auto drawLayer = [&](cairo_t* cr, size_t layer) {
+    const RsvgRectangle viewport{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
+    rsvg_handle_render_layer(svg.get(), cr, ("#layer" + std::to_string(layer)).c_str(), &viewport, &error);
     ThrowIfSet(error);
-    if (bites.empty()) continue;
-    TakeBites(cr, bites);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+  };
+
+  Raster raster(width, height);
+  const CairoContext context = drawOn(raster);
+  for (size_t i = 0; i < picture.layerBites.size(); ++i) {
+    if (picture.layerBites[i].empty()) {
+      drawLayer(context.get(), i);
+      continue;
+    }
+    Raster bitten(width, height);
+    const CairoContext own = drawOn(bitten), onto = DrawOn(raster);
+    drawLayer(own.get(), i);
+    TakeBites(bitten, own.get(), picture.layerBites[i]);
+    cairo_set_source_surface(onto.get(), SurfaceOf(bitten).get(), 0, 0);
+    cairo_paint(onto.get());
   }
-  TakeBites(cr, picture.bites);
+  TakeBites(raster, context.get(), picture.bites);
   return raster;
 }
 
