@@ -7,7 +7,8 @@ namespace {
 
 // In "Left" and "Right" the one bone stands 100 to that side for a second.
 RigRef TwoPoses(float settle = 0) {
-  Rig rig{.name = "two", .bones = {{.name = "root", .settle = settle}}, .skins = {{.name = "default"}, {.name = "red"}}};
+  Rig rig{
+      .name = "two", .bones = {{.name = "root", .settle = settle}}, .skins = {{.name = "default"}, {.name = "red"}}};
   for (const auto& [name, x] : {std::pair("Left", -100.f), std::pair("Right", 100.f)}) {
     rig.animations.push_back({.name = name, .duration = 1, .positions = {{0, {{0, Vec2(x, 0)}}}}});
   }

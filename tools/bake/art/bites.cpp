@@ -12,7 +12,7 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kToothSpacing = 40;  // Pixels along the rim of a bite.
 constexpr int kFewestTeeth = 8;
-constexpr double kToothFullness = 0.56;  // A tooth's radius over the spacing; above 0.5 neighbours overlap.
+constexpr double kToothFullness = 0.56;          // A tooth's radius over the spacing; above 0.5 neighbours overlap.
 constexpr double kTipRadius = kInkWidth * 0.55;  // Of the sharpest point that a bite may leave.
 
 // A bite is a disc ringed with round teeth that reach out to its radius; `grow` widens it all round.

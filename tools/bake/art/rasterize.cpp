@@ -27,7 +27,8 @@ Raster Rasterize(const Picture& picture, int width, int height) {
 
   const auto drawOn = [&](Raster& target) {
     CairoContext context = DrawOn(target);
-    cairo_scale(context.get(), static_cast<double>(width) / picture.width, static_cast<double>(height) / picture.height);
+    cairo_scale(context.get(), static_cast<double>(width) / picture.width,
+                static_cast<double>(height) / picture.height);
     return context;
   };
   const auto drawLayer = [&](cairo_t* cr, size_t layer) {
