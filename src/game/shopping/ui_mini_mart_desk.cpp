@@ -18,6 +18,18 @@ namespace {
 
 constexpr float kDeskCoverTime = 0.1f, kPayPanelFadeTime = 0.1f, kPauseBeforeLive = 0.5f;
 
+// A random place along the desk, from -0.5 to 0.5. One that would bury an item under another is drawn again.
+float DrawClearOf(const std::vector<float>& taken) {
+  constexpr float kLeastGap = 0.17f;
+  constexpr int kMostDraws = 50;
+  float place = 0;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    place = Random::Range(-0.5f, 0.5f);
+    if (std::ranges::none_of(taken, [&](float other) { return std::abs(other - place) < kLeastGap; })) break;
+  }
+  return place;
+}
+
 }  // namespace
 
 void UIMiniMart::ClearDesk() {
@@ -39,10 +51,11 @@ void UIMiniMart::OpenDesk() {
   totalPrice = 0;
   mart->SetActive(false);
   checkoutCounter->SetActive(true);
+  std::vector<float> taken;
   for (const auto& item : listItems) {
     item->EndFlight();
     item->object()->SetParent(scanPlace, false);
-    const Vec2 fraction{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
+    const Vec2 fraction{taken.emplace_back(DrawClearOf(taken)), Random::Range(-0.5f, 0.5f)};
     item->object()->SetPosition(Vec2(scanPlace->Position()) + fraction * scanPlaceRange);
     item->ArrangeOnCheckDesk();
   }

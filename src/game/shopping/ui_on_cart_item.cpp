@@ -87,12 +87,15 @@ void UIOnCartItem::JumpMoveTo(Vec3, ObjectRef goalPoint, Vec2 goalPointOffset, A
 void UIOnCartItem::FadeOut(float duration, float delay) { Tween::Alpha(avatar, 0, duration).Delay(delay); }
 
 void UIOnCartItem::ArrangeOnCheckDesk() {
+  const Vec2 size = avatar->sprite->size;
+  const float tilt = Random::Range(-kMaxTilt, kMaxTilt);
+  object()->SetAngle(tilt);
+  // It turns about its foot, and would lean over its neighbour.
+  object()->anchoredPosition.x += std::sin(glm::radians(tilt)) * size.y / 2;
   startPos = object()->Position();
-  object()->SetAngle(Random::Range(-kMaxTilt, kMaxTilt));
   startAngle = object()->Angle();
 
   avatar->raycastTarget = true;
-  const Vec2 size = avatar->sprite->size;
   avatarBox = object()->Add<BoxCollider2D>();
   avatarBox->size = {size.x / 2, kBarcodeHeight};
   avatarBox->offset = {0, size.y / 2};

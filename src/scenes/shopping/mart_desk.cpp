@@ -15,7 +15,7 @@ namespace {
 
 // Heights from the middle of the screen.
 constexpr float kCounterBack = 110, kScannerY = -180, kBeltY = -610, kCounterFront = -810;
-constexpr float kBeltMargin = 220;   // Goods lean this far from where they are put.
+constexpr float kBeltMargin = 70;
 constexpr float kTallScreen = 2250;  // From here on there is room for more on the wall.
 constexpr float kPaperWidth = 516;   // Between the receipt's margins.
 
@@ -26,7 +26,7 @@ Node Strip(Node desk, std::string name, std::string_view tile, float top, float 
 
 void BuildBackWall(Node desk) {
   desk.Image("Bunting", "mart/bunting").Tiled().Pin(Align::kTop, 0, -190).FillWidth(130);
-  desk.Image("Sign", "mart/sign").Pin(Align::kTopRight, -280, -80).Scale(0.82f);
+  desk.Image("Sign", "mart/sign").Pin(Align::kTop, 120, -74).Scale(0.76f);
   desk.Image("WallShelf", "mart/wall_shelf").At(210, 570);
   if (Screen::Size().y >= kTallScreen) {
     desk.Image("Clock", "mart/clock").At(-300, 790);
