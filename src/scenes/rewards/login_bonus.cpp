@@ -17,7 +17,7 @@ constexpr int kColumns = 3;
 constexpr Vec2 kPage{268, 330}, kStep{286, 344}, kLastPage{840, 330};
 constexpr float kFirstRowY = 385, kBandHeight = 90, kPhotoSize = 180;
 
-// Walls and tables are tiles that fill a screen, so they are shown as a framed sample.
+// Walls and tables fill a screen, so they are shown as a framed sample.
 void MakeSample(Node avatar, float patternScale, std::string_view kindIcon) {
   avatar.Size(kPhotoSize, kPhotoSize).Tiled().Get<Image>()->patternScale = patternScale;
   avatar.Image("Frame", "daily/photo_frame").Fill(-8);
@@ -32,7 +32,7 @@ void BuildPrize(UIDailyBonusItem& cell, Node paper, DailyBonusType type) {
   cell.txtValue = value;
   cell.avatar = avatar;
   switch (type) {
-    case DailyBonusType::DecorWall: return MakeSample(avatar, kPhotoSize / 1080, "ui/icon_wall");
+    case DailyBonusType::DecorWall: return MakeSample(avatar, kPhotoSize / 1440, "ui/icon_wall");
     case DailyBonusType::DecorTable: return MakeSample(avatar, kPhotoSize / 540, "ui/icon_table");
     case DailyBonusType::Skin:
       cell.animAvatar = kit::CanvasSkeleton(paper, "Outfit", "character").Scale(0.24f).At(0, -94);

@@ -8,11 +8,14 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/panels.h"
 #include "scenes/shell/room.h"
+#include "engine/scene/screen.h"
+#include "game/core/data_controller.h"
 
 namespace korva {
 namespace {
 
 constexpr float kMenuY = style::kBannerHeight + 140, kLiveButtonY = kMenuY + 215;
+constexpr float kFirstLiveButtonY = kMenuY + 75, kStartButtonY = style::kBannerHeight + 120;
 constexpr int kRoomOrder = -100;
 
 void SetUnlockDays(UIHome& home) {
@@ -59,16 +62,37 @@ void BuildOffers(GameScene& scene, Node parent) {
       .OnPress(scene.hub, &GameUIController::ShowBlindBagConfirm);
 }
 
+// Until the menu comes, the live button stands lower.
+float LiveButtonY() {
+  // The check of the tables builds the scene with no saved game.
+  const bool isFirstDay = DataController::Instance() && SavedGame().DayIndex == 0;
+  return isFirstDay ? kFirstLiveButtonY : kLiveButtonY;
+}
+
+// Her things, in whatever room the buttons leave on the table.
+void LayTable(Node parent) {
+  const Node table = parent.Group("TableThings").Fill();
+  const float y = LiveButtonY();
+  table.Image("Phone", "decor/phone").Pin(Align::kBottom, -410, y - 6);
+  table.Image("Tea", "decor/tea_cup").Pin(Align::kBottom, 410, y - 22);
+  table.Image("Steam", "decor/steam").Pin(Align::kBottom, 410, y + 66).Plays(kit::Bobbing(6, 2.4f));
+
+  constexpr float kButtonReach = 84, kRoomForSetting = 280;
+  const float buttonTop = y + kButtonReach - Screen::Size().y / 2;
+  if (kTableEdgeY - buttonTop >= kRoomForSetting)
+    table.Image("Setting", "decor/place_setting").At(0, (kTableEdgeY + buttonTop) / 2 - 12).Scale(0.86f);
+}
+
 void BuildLiveButton(GameScene& scene, Node parent) {
   const Node button = kit::Button(parent, "GoLive", "pink", "Go Live", {540, 168}, "ui/glyph_record")
-                          .Pin(Align::kBottom, 0, kLiveButtonY)
+                          .Pin(Align::kBottom, 0, LiveButtonY())
                           .Shown();
   button.Face().Child("Icon").Size(72, 72).At(100, 10).Plays(kit::Pulsing(1.15f));
   scene.home->btnLive = button.OnPress(scene.home, &UIHome::ShowSushiLivestream);
 }
 
 void BuildStartButton(UIHome& home, Node parent) {
-  const Node button = kit::Button(parent, "Start", "grey", "Start", {480, 160}).Pin(Align::kBottom, 0, 330);
+  const Node button = kit::Button(parent, "Start", "grey", "Start", {480, 160}).Pin(Align::kBottom, 0, kStartButtonY);
   button.OnPress(&home, &UIHome::StartSushiGame);
   home.btnStartImage = button.Face();
   home.txtBtnStartText = button.Caption();
@@ -103,10 +127,12 @@ void BuildHome(GameScene& scene) {
   home->characterPlace = room.characterPlace;
 
   // Two levels, since places hide the controls whether or not the fan page has.
-  const Node controls = screen.Group("Controls").Fill(), buttons = controls.Group("Buttons").Fill();
+  const Node controls = screen.Group("Controls").Fill();
+  LayTable(controls);
+  const Node buttons = controls.Group("Buttons").Fill();
   scene.homeControls.push_back(controls);
   home->uiToTurnOffOnFanPage = {buttons};
-  BuildOffers(scene, buttons);
+    BuildOffers(scene, buttons);
   BuildLiveButton(scene, buttons);
   BuildMenu(scene, buttons);
   BuildStartButton(*home, controls);

@@ -18,4 +18,7 @@ struct Room {
 // `parent` is the size of the screen.
 Room BuildRoom(Node parent);
 
+// Whether the screen is tall enough for another row of things on the table.
+bool HasLongTable();
+
 }  // namespace korva
