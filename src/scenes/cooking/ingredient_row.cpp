@@ -9,34 +9,24 @@
 namespace korva {
 namespace {
 
-// What stands between the player and the ingredient, across the foot of its picture.
-Node Tag(Node lock, std::string name, std::string_view hue) {
-  return lock.Image(std::move(name), "ui/button_" + std::string(hue)).Size(180, 62).At(0, -24).Inactive();
-}
-
-Node TagText(Node tag, std::string_view text, float leftMargin) {
-  return tag.Label("Text", style::kCaption.WithSize(36), text).Fill(leftMargin, 6, 14, 0);
+// What stands between the player and the ingredient, on the tile's upper edge and clear of its picture.
+Node Tag(Node lock, std::string name, Color color, std::string_view icon, std::string_view text = {}) {
+  const Node tag = lock.Image(std::move(name), "ui/pill").Size(196, 62).Tint(color).Pin(Align::kTop, 0, -4);
+  tag.Image("Icon", icon).Fit(58, 58).Pin(Align::kLeft, 30, 3);
+  tag.Label("Text", style::kNumber.WithSize(34), text).Fill(60, 3, 14, 0);
+  return tag.Inactive();
 }
 
 void BuildLock(UIIngredientItem& row, Node tile) {
   const Node lock = tile.Group("Lock", kIngredientRowSize).Inactive();
   row.lockField = lock;
-  lock.Image("Veil", "ui/box_flat").Fill(14, 96, 14, 14).Tint(style::kCream.WithAlpha(0.3f));
-  lock.Image("Padlock", "ui/icon_lock").Fit(72, 72).Pin(Align::kTopRight, -30, -28);
+  lock.Image("Veil", "ui/box_flat").Fill(10, 88, 10, 10).Tint(kWhite.WithAlpha(0.35f));
 
-  const Node day = Tag(lock, "Day", "grey");
-  row.dayField = day;
-  row.txtLock = TagText(day, "", 14);
-
-  const Node buy = Tag(lock, "Buy", "green");
-  row.btnPurchase = buy;
-  buy.Image("Coin", "ui/coin").Fit(54, 54).Pin(Align::kLeft, 38, 3);
-  row.txtPrice = TagText(buy, "", 62);
-
-  const Node watch = Tag(lock, "Watch", "purple");
-  row.btnWatchAds = watch;
-  watch.Image("Video", "ui/icon_video").Fit(56, 56).Pin(Align::kLeft, 42, 3);
-  TagText(watch, "Free", 70);
+  row.dayField = Tag(lock, "Day", Color::Hex(0xE6E2E8), "ui/icon_lock");
+  row.txtLock = Node(row.dayField).Child("Text");
+  row.btnPurchase = Tag(lock, "Buy", Color::Hex(0xBDEFA8), "ui/coin");
+  row.txtPrice = Node(row.btnPurchase).Child("Text");
+  row.btnWatchAds = Tag(lock, "Watch", Color::Hex(0xFFD566), "ui/icon_video", "Free");
 }
 
 }  // namespace
@@ -46,8 +36,8 @@ Ref<UIIngredientItem> BuildIngredientRow(ObjectRef parent) {
   const auto row = tile.Add<UIIngredientItem>();
   row->buttonScript = tile.OnPress(row, &UIIngredientItem::OnTap);
 
-  face.Image("Dish", "ui/circle_flat").Size(164, 164).At(0, 40).Tint(Color::Hex(0xFFEBD6));
-  const Node avatar = face.Image("Avatar").Fit(172, 172).At(0, 40).Plays(kit::Wiggling(1.4f));
+  face.Image("Dish", "ui/circle_flat").Size(160, 160).At(0, 30).Tint(Color::Hex(0xFFEBD6));
+  const Node avatar = face.Image("Avatar").Fit(166, 166).At(0, 30).Plays(kit::Wiggling(1.4f));
   row->avatar = avatar;
   row->animAvatar = avatar;
   row->animAvatar->SetEnabled(false);

@@ -13,6 +13,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/panels.h"
 
 namespace korva {
 namespace {
@@ -101,7 +102,7 @@ void BuildTrays(MiniGame& game, Node worktop) {
 }
 
 void BuildHeader(MiniGame& game, Node parent) {
-  const Node score = parent.Image("Score", "ui/pill").Size(270, 84).Pin(Align::kTop, 90, -76);
+  const Node score = parent.Image("Score", "ui/pill").Size(270, 84).Pin(Align::kTop, 90, style::kTopBarY);
   score.Image("Icon", "ui/icon_sushi_go").Fit(112, 112).Pin(Align::kLeft, 20, 4);
   game.orderCompleteText = score.Label("Count", style::kNumber, fmt::format("0/{}", kOrdersToWin)).Fill(76, 0, 24, 0);
   game.mainText =
@@ -158,8 +159,7 @@ void BuildMiniGame(GameScene& scene) {
   AddFlourishes(game, contents);
   BuildStartPanel(*game, contents);
   BuildWinPanel(*game, contents);
-  game->closeBtn = kit::RoundButton(contents, "Close", "red", "close")
-                       .Pin(Align::kTopRight, -84, -78)
+  game->closeBtn = kit::ScreenCloseButton(contents)
                        .OnPress(game, &MiniGame::Hide)
                        .Face();
 }

@@ -42,7 +42,7 @@ void BuildList(UISushiRoll& ui, Node screen) {
 
   const Node tray = view.Image("Tray", "kitchen/tray").Tiled().Pin(Align::kBottom, 0, kTrayTop).Pivot(Align::kTop);
   tray.FillWidth(tray->sizeDelta.y, -4)->SetSiblingIndex(0);
-  const Node tab = tray.Image("Tab", "ui/pill").Size(260, 80).Pin(Align::kTopLeft, 168, 22);
+  const Node tab = tray.Image("Tab", "ui/pill").Size(260, 80).Pin(Align::kTopLeft, 168, 36);
   ui.txtLayer = tab.Label("Layer", style::kNumber.WithSize(40)).Fill(24, 4, 24, 0);
   ui.layerTitles = {"Wrap", "Rice", "Fillings", "Toppings"};
 

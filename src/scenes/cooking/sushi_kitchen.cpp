@@ -14,6 +14,8 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
 #include "scenes/kit/world_sprite.h"
+#include "scenes/kit/shown_while.h"
+#include "engine/scene/screen.h"
 
 namespace korva {
 namespace {
@@ -35,15 +37,22 @@ void BuildCounter(SushiRollGame& game, Node root) {
   game.canvasBackgroundScaler = counter;
   counter.Image("Wood", "kitchen/counter").Tiled().Fill(-4).Backdrop();
 
+  // These are cleared away while the board and the plate need their room.
+  const auto hasRoom = [game = Ref<SushiRollGame>(&game)] {
+    constexpr float kRoomyScreen = 2450;
+    return Screen::Size().y >= kRoomyScreen || Node(game->cuttingBoard).Get<Renderer>()->color.a < 0.2f;
+  };
+  const Node cleared = kit::ShownWhile(counter.Group("Supplies").Fill(), hasRoom, 0.2f);
+
   // At shares of the height, so that a long screen spreads them out.
-  constexpr Vec2 kFarLeft{0, 0.81f}, kFarRight{1, 0.81f}, kNearLeft{0, 0.14f}, kNearRight{1, 0.14f};
-  counter.Image("RiceTub", "kitchen/rice_tub").Pin(kFarLeft, 90, 20);
-  counter.Image("Relishes", "kitchen/relishes").Pin(kFarRight, -110, 0).Angle(-12);
-  counter.Image("Soy", "kitchen/soy_dish").Pin(kFarRight, -350, 0).Scale(0.85f);
-  counter.Image("Cucumbers", "kitchen/cucumbers").Pin(kFarLeft, 440, -5).Scale(0.85f);
+  constexpr Vec2 kFarLeft{0, 0.815f}, kFarRight{1, 0.815f}, kNearLeft{0, 0.14f}, kNearRight{1, 0.14f};
+  cleared.Image("RiceTub", "kitchen/rice_tub").Pin(kFarLeft, 90, 20);
+  cleared.Image("Relishes", "kitchen/relishes").Pin(kFarRight, -110, 0).Angle(-12);
+  cleared.Image("Soy", "kitchen/soy_dish").Pin(kFarRight, -350, 0).Scale(0.85f);
+  cleared.Image("Cucumbers", "kitchen/cucumbers").Pin(kFarLeft, 440, -5).Scale(0.85f);
   counter.Image("Napkin", "kitchen/napkin").Pin(kNearLeft, 60, 0).Angle(-14);
   counter.Image("Tea", "kitchen/tea").Pin(kNearRight, -70, -20);
-  counter.Image("Lemon", "kitchen/lemon").Pin(kNearRight, -70, 280);
+  cleared.Image("Lemon", "kitchen/lemon").Pin(kNearRight, -70, 280);
   // Only a wide screen shows these.
   counter.Image("Avocado", "kitchen/avocado").At(-650, 40).Angle(20);
   counter.Image("MoreCucumbers", "kitchen/cucumbers").At(640, 130).Angle(70);

@@ -35,6 +35,10 @@ Node Button(Node parent, std::string name, std::string_view hue, std::string_vie
   return button;
 }
 
+Node VideoButton(Node parent, std::string name, std::string_view caption, Vec2 size) {
+  return Button(parent, std::move(name), "yellow", caption, size, "ui/icon_video");
+}
+
 Node RoundButton(Node parent, std::string name, std::string_view hue, std::string_view glyph) {
   const Node button = PictureButton(parent, std::move(name), fmt::format("ui/round_{}", hue), {112, 112});
   button.Face().Image("Glyph", fmt::format("ui/glyph_{}", glyph)).At(0, 5).Scale(0.9f);

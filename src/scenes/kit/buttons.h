@@ -9,10 +9,14 @@ namespace korva::kit {
 // A button of any picture, or of none. A small one takes presses a little beyond its edges.
 Node PictureButton(Node parent, std::string name, std::string_view picture, Vec2 size);
 
-// A pill with a caption. The hues are pink, green, yellow, blue, purple, red and grey. With an icon, such as
-// "ui/coin" or "ui/icon_video", the face has a child "Icon" to the caption's left.
+// A pill with a caption. Its hue says what it does: pink goes on the air or on to the day, green agrees or pays, blue is
+// a lesser choice, red gives something up, grey is not ready, and yellow is kept for videos. With an icon, such as
+// "ui/coin", the face has a child "Icon" to the caption's left.
 Node Button(Node parent, std::string name, std::string_view hue, std::string_view caption, Vec2 size = {440, 140},
             std::string_view icon = {});
+
+// The one look of whatever is paid for by watching a video.
+Node VideoButton(Node parent, std::string name, std::string_view caption, Vec2 size);
 
 // A round one with a white glyph: close, plus, minus, back, next, gear, check, send or eye.
 Node RoundButton(Node parent, std::string name, std::string_view hue, std::string_view glyph);

@@ -23,10 +23,10 @@ Node WithAmount(Node button, float captionX, float coinX) {
 }  // namespace
 
 Node VideoClaimButton(Node parent) {
-  const Node button = Button(parent, "ClaimVideo", "green", "Claim", {720, 168}, "ui/icon_video");
+  const Node button = VideoButton(parent, "ClaimVideo", "Claim", {720, 168});
   return WithAmount(button, -94, 72).Plays(Pulsing(1.04f));
 }
 
-Node PlainClaimButton(Node parent) { return WithAmount(Button(parent, "Claim", "blue", "Claim", {440, 124}), -92, 34); }
+Node PlainClaimButton(Node parent) { return WithAmount(Button(parent, "Claim", "green", "Claim", {440, 124}), -92, 34); }
 
 }  // namespace korva::kit

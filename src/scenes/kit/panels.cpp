@@ -82,6 +82,8 @@ Node BelowAd(Node card) {
 
 Node CloseButton(Node card) { return RoundButton(card, "Close", "red", "close").Pin(Align::kTopRight, -30, -26); }
 
+Node ScreenCloseButton(Node screen) { return CloseButton(screen).At(-76, style::kTopBarY - 4); }
+
 void WireDialog(PopUp& popup, Node modal, Node card) {
   popup.canvas = modal;
   popup.bg = modal.Child("Shade");

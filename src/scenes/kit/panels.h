@@ -27,6 +27,8 @@ Node Card(Node parent, Vec2 size, std::string_view title = {});
 Node BelowAd(Node card);
 // "Close", on a card's upper right corner.
 Node CloseButton(Node card);
+// The same for a whole screen: at the right end of the top bar, where Home has the settings.
+Node ScreenCloseButton(Node screen);
 
 // A modal with a card, wired to a new popup component.
 void WireDialog(PopUp& popup, Node modal, Node card);

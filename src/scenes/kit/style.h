@@ -32,6 +32,7 @@ inline constexpr TextStyle kBody{48, kInk};
 inline constexpr TextStyle kSmall{36, kInk};
 
 inline constexpr float kTopBarHeight = 150;
+inline constexpr float kTopBarY = -62;  // Its middle, which keeps it clear of the rectangle ad.
 inline constexpr float kBannerHeight = 135;
 inline constexpr float kRectangleAdBottom = 735;  // Below the top of the screen.
 

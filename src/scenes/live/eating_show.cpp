@@ -18,17 +18,26 @@
 #include "scenes/live/fan_cards.h"
 #include "scenes/live/stream_overlay.h"
 #include "scenes/shell/room.h"
+#include "engine/scene/screen.h"
+#include "scenes/kit/animations.h"
 
 namespace korva {
 namespace {
 
-// A line more than these fades out above them, and must still stay under her mouth.
-constexpr ChatLayout kFanPageChat{.newestY = -468, .lines = 4, .width = 940};
-constexpr ChatLayout kShowChat{.newestY = -204, .lines = 2, .width = 740};
 
 constexpr int kHeldOrder = 1;  // Just over the UI canvas.
 constexpr int kMostFoods = 4;
 constexpr float kTrayReach = 360, kWidestSpacing = 336;
+
+// A line more than these fades out above them, and must still stay under her mouth.
+ChatLayout FanPageChat() {
+  return {.newestY = 410 - Screen::Size().y / 2, .lines = HasLongTable() ? 6 : 4, .width = 940};
+}
+
+// Between the food and the chat field where there is room, and otherwise over the food.
+ChatLayout ShowChat() {
+  return {.newestY = HasLongTable() ? 310 - Screen::Size().y / 2 : -204, .lines = 2, .width = 740};
+}
 
 Ref<FoodItem> BuildFoodItem(ObjectRef parent) {
   const Node node = Node(parent).Group("Food");
@@ -64,7 +73,10 @@ void BuildTableware(UIMukbang& show, Node screen) {
 
 void BuildFanPage(UIHome& home) {
   const Node screen = home.canvas;
-  home.liveStream = BuildStreamOverlay(screen, "Korva Nest Fan Page", kFanPageChat).feed;
+  home.liveStream = BuildStreamOverlay(screen, "Korva Nest Fan Page", FanPageChat()).feed;
+  // It says why the start button is grey, until the request drops onto it.
+  const Node note = Node(home.liveStream).Image("Waiting", "ui/toast").Size(640, 100).Pin(Align::kTop, 0, -350);
+  note.Plays(kit::Pulsing(1.03f, 1.6f)).Label("Text", style::kSmall.WithColor(kWhite), "Waiting for a fan's request…");
   home.uiToTurnOffOnFanPage.push_back(home.decorFood);  // The chat runs where it stands.
   home.requestDialog = BuildRequestCard(screen);
 }
@@ -78,7 +90,7 @@ void BuildEatingShow(GameScene& scene) {
   const auto show = screen.Add<UIMukbang>();
   scene.hub->liveStream = show->canvas = screen;
   show->characterPlace = screen.Group("CharacterPlace").At(0, kCharacterPlaceY);
-  const StreamOverlay overlay = BuildStreamOverlay(screen, "Live Delivery Feast", kShowChat);
+  const StreamOverlay overlay = BuildStreamOverlay(screen, "Live Delivery Feast", ShowChat());
   show->liveStream = overlay.feed;
   show->txtLiveLocation = overlay.title;
   BuildTableware(*show, screen);

@@ -43,7 +43,7 @@ Node BuildFanOffer(Node parent) {
   const auto [offer, card] = BuildCard<UIRewardMessage>(parent, "FanOffer", {960, 184});
   offer->txtRequestContent =
       card.Label("Offer", style::kNumber.WithSize(42)).Wrap(0, 0).Aligned(Align::kLeft).Fill(kAvatarRoom, 24, 340, 16);
-  kit::Button(card, "Accept", "green", "Get", {290, 128}, "ui/icon_video")
+  kit::VideoButton(card, "Accept", "Get", {290, 128})
       .Pin(Align::kRight, -176, 2)
       .Plays(kit::Pulsing())
       .OnPress(offer, &UIRewardMessage::WatchAdsClaim);

@@ -33,7 +33,7 @@ Ref<ConsumableShopBundle> BuildBundle(Node parent, BundleID id) {
       .At(0, 32)
       .Plays(kit::Bobbing(7, 1.7f + 0.15f * number));
   bundle->txtAmount = window.Label("Amount", style::kTitle).Pin(Align::kBottom, 0, 34);
-  bundle->buttonScript = kit::Button(card, "Get", "green", "Free", {310, 116}, "ui/icon_video")
+  bundle->buttonScript = kit::VideoButton(card, "Get", "Free", {310, 116})
                              .Pin(Align::kBottom, 0, 82)
                              .OnPress(bundle, &ConsumableShopBundle::OnTapPurchase);
   return bundle;
@@ -80,8 +80,7 @@ void BuildShop(GameScene& scene) {
       .Pin(Align::kTop, 0, -270)
       .Label("Title", style::kTitle.WithSize(72), "Coin Shop")
       .At(0, 0);
-  // Where the settings button was.
-  kit::CloseButton(screen).At(-84, -78).OnPress(scene.hub, &GameUIController::HideConsumableShop);
+  kit::ScreenCloseButton(screen).OnPress(scene.hub, &GameUIController::HideConsumableShop);
 }
 
 void BuildOffer(GameScene& scene) {

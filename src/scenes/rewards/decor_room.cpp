@@ -16,6 +16,7 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
 #include "scenes/shell/room.h"
+#include "scenes/kit/shown_while.h"
 
 namespace korva {
 namespace {
@@ -54,7 +55,7 @@ Ref<CollectionDecoItem> BuildItem(Node grid) {
   const Node video = kit::PictureButton(row, "Video", "ui/button_yellow", {104, kButtonHeight});
   video.Face().Image("Icon", "ui/icon_video").Fit(64, 64).At(0, 6);
   item->btnWatchAds = video.OnPress(item, &CollectionDecoItem::WatchAds);
-  item->btnUse = kit::Button(row, "Use", "pink", "Use", {250, kButtonHeight}).OnPress(item, &CollectionDecoItem::OnUse);
+  item->btnUse = kit::Button(row, "Use", "blue", "Use", {250, kButtonHeight}).OnPress(item, &CollectionDecoItem::OnUse);
   for (Node button : {item->btnPurchase, item->btnWatchAds, item->btnUse}) {
     button.Get<UIButton>()->draggableRoot = grid->FindInParents<ScrollView>();
   }
@@ -92,7 +93,7 @@ void BuildPicture(Ref<CollectionRoom> room, Node screen) {
                          .Pin({0.5f, kDividingLine}, 0, -kTableEdgeDrop - kTableEdgeY * kRoomScale)
                          .Scale(kRoomScale);
   const Room parts = BuildRoom(place);
-  parts.wall.Scale(1 / kRoomScale).Backdrop();  // At its own size, one tile is as wide as a phone.
+  parts.wall.Scale(1 / kRoomScale).Backdrop();  // At its own size, it fills the widest screen.
   room->characterPlace = parts.characterPlace;
   room->collectionDecors.resize(std::size(kCategoryNames));
   BuildSlot(room, place, ItemType::DecorWall, {{-900, 0}, {900, 1500}}, parts.wall);
@@ -131,13 +132,15 @@ void BuildDrawer(CollectionRoom& room, Node screen) {
 }  // namespace
 
 void BuildDecorRoom(GameScene& scene) {
+  const Node scenery = scene.screens.Group("DecorScenery").Fill();
   const Node screen = scene.screens.Group("DecorRoom").Fill().Hidden();
   const auto room = scene.hub->decorUI = screen.Add<CollectionRoom>();
   room->canvasGroup = screen;
   room->uiToToggles = scene.homeControls;
-  BuildPicture(room, screen);
+  // Only the drawer fades. Her room is larger on Home, and one fading into the other would be seen double.
+  BuildPicture(room, kit::ShownWhile(scenery, [room] { return room->canvasGroup->blocksRaycasts; }));
   BuildDrawer(*room, screen);
-  kit::CloseButton(screen).At(-84, -78).OnPress(room, &CollectionRoom::Hide);
+  kit::ScreenCloseButton(screen).OnPress(room, &CollectionRoom::Hide);
 }
 
 }  // namespace korva

@@ -150,7 +150,7 @@ void BuildLuckyWheel(GameScene& scene) {
   kit::Ribbon(content, "Lucky Wheel").Pin({0.5f, 0.62f}, 0, 462);
   BuildWheel(spin, content);
   BuildSpinButton(spin, content);
-  kit::CloseButton(screen).At(-84, -78).OnPress(spin, &UILuckySpin::Hide);
+  kit::ScreenCloseButton(screen).OnPress(spin, &UILuckySpin::Hide);
 }
 
 }  // namespace korva

@@ -67,7 +67,7 @@ Ref<UIDailyMissionItem> BuildRow(Node grid, int index) {
   const Node open = row.Group("ToDo").Fill();
   item->btnSkip = open;
   Status(open, "Tap to play", style::kPink);
-  const Node skip = kit::Button(open, "Skip", "blue", "Skip", {236, 112}, "ui/icon_video").Pin(Align::kRight, -142, 3);
+  const Node skip = kit::VideoButton(open, "Skip", "Skip", {236, 112}).Pin(Align::kRight, -142, 3);
   skip.OnPress(item, &UIDailyMissionItem::WatchAdsSkipMission);
   return item;
 }

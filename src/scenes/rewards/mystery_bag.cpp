@@ -53,7 +53,7 @@ void BuildContinueCard(Ref<UIBlindBag> bag, Node screen) {
   bag->animAura = kit::CanvasSkeleton(card, "Aura", "aura").At(0, 100).Scale(0.7f);
   kit::CanvasSkeleton(card, "NextBag", "mystery_bag").At(0, 100).Scale(0.58f);
   card.Label("Message", style::kBody, "What could be in the next one?").At(0, -128).Size(740, 0);
-  kit::Button(card, "Continue", "yellow", "Open", {460, 150}, "ui/icon_video")
+  kit::VideoButton(card, "Continue", "Open", {460, 150})
       .At(0, -258)
       .OnPress(bag, &UIBlindBag::WatchAdsContinue);
 

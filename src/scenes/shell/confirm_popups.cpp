@@ -45,7 +45,7 @@ void BuildConfirmPopups(GameScene& scene) {
   hub.martExitConfirmPopup = BuildConfirmPopup(scene.popups, {"MartExitPopup", "So Soon?", "ui/icon_cart", "red"});
   hub.coinNoticePopup = BuildConfirmPopup(scene.popups, {"CoinNoticePopup", "Oops!", "ui/coins_3"});
   hub.blindBagConfirm =
-      BuildConfirmPopup(scene.popups, {"BagPopup", "Mystery Bag", "ui/icon_bag", "blue", "ui/icon_video"});
+      BuildConfirmPopup(scene.popups, {"BagPopup", "Mystery Bag", "ui/icon_bag", "yellow", "ui/icon_video"});
   scene.home->unlockedMinimartPopup =
       BuildConfirmPopup(scene.popups, {.name = "MartUnlockedPopup", .title = "Good News"});
 }

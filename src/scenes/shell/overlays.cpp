@@ -13,12 +13,25 @@
 #include "scenes/kit/animations.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
+#include "engine/input/hit_test.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/screen.h"
+#include "scenes/kit/shown_while.h"
 
 namespace korva {
 namespace {
 
-constexpr float kConnectionCheckDelay = 2;
+constexpr float kConnectionCheckDelay = 2, kHandFadeTime = 0.15f;
 constexpr double kShortestChinkGap = 0.07;
+
+// False while what the hand taps on is hidden, not ready yet, or under a dialog.
+bool IsPointingAtAnything(const TutHand& hand, const Camera& camera) {
+  if (!hand.hand->IsActiveSelf()) return false;
+  const TutStep& step = hand.tutSteps.at(hand.TutStepIndex);
+  if (step.Type != TutorialType::Tap || step.Nodes.empty()) return true;
+  const ObjectRef target = step.Nodes[0];
+  return target && HitTest::HandlerAt(camera.WorldToScreenPoint(target->Position())) == HitTest::HandlerOf(target);
+}
 
 Ref<TutHand> BuildHand(Node parent, std::string name) {
   const Node node = parent.Group(std::move(name));
@@ -30,35 +43,37 @@ Ref<TutHand> BuildHand(Node parent, std::string name) {
   const SpriteRef picture = Assets::Sprite("ui/hand");
   const Node visible = node.Group("Hand");
   hand->hand = visible;
-  const Node finger = visible.Image("Finger", picture).Pivot(picture->pivot / picture->size).Angle(18);
+  const Node finger = visible.Image("Finger", picture).Pivot(picture->pivot / picture->size).Angle(28);
+  // It taps below the middle, which leaves a caption or a picture there to be seen.
   hand->animator =
       finger.Plays(MakeController({AnimatorState("Tap")
                                        .Loop()
-                                       .Y({{0, -34}, {0.1f, -36}, {0.35f, 0}, {0.5f, 0}, {0.8f, -32}, {0.9f, -34}})
+                                       .Y({{0, -60}, {0.1f, -62}, {0.35f, -34}, {0.5f, -34}, {0.8f, -58}, {0.9f, -60}})
                                        .Scale({{0, 1}, {0.25f, 1}, {0.4f, 0.86f}, {0.6f, 1}, {0.9f, 1}})}));
   return hand;
 }
 
 void BuildToasts(GameUIController& hub, Node parent) {
   const Node general = parent.Group("Notice").At(0, 60).Hidden();
-  const Node pill = general.Image("Pill", "ui/card").Size(900, 140);
+  const Node pill = general.Image("Pill", "ui/toast").Size(900, 140);
   const auto notice = hub.uiNotice = general.Add<UINotice>();
   notice->canvas = general;
   notice->content = pill;
-  notice->txtNotice = pill.Label("Text", style::kNumber.WithSize(48)).Fill(40, 10, 40, 10);
+  notice->txtNotice = pill.Label("Text", style::kBody.WithColor(kWhite)).Fill(50, 10, 50, 10);
 
-  const Node mission = parent.Group("MissionNotice").Pin(Align::kTopRight, -24, -250).Hidden();
-  const Node card = mission.Image("Card", "ui/card").Size(600, 170).Pivot(Align::kRight);
+  // It takes the top bar from the day on, since every screen has a title or a card below that.
+  const Node mission = parent.Group("MissionNotice").Pin(Align::kTopRight, -12, -80).Hidden();
+  const Node card = mission.Image("Card", "ui/card").Size(Screen::Size().x / 2 + 116, 150).Pivot(Align::kRight);
   const auto done = hub.missionCompleteNotice = mission.Add<UINotice>();
   done->canvas = mission;
   done->content = card;
   done->isMovingIn = true;
-  done->icon = card.Image("Well", "ui/well").Size(134, 134).Pin(Align::kLeft, 86, 0).Image("Icon").Fit(116, 116);
+  done->icon = card.Image("Well", "ui/well").Size(116, 112).Pin(Align::kLeft, 78, 3).Image("Icon").Fit(104, 104);
   card.Label("Heading", style::kSmall.WithSize(32).WithColor(style::kSoftInk), "Mission complete!")
       .Aligned(Align::kLeft)
-      .Fill(172, 90, 110, 26);
-  done->txtNotice = card.Label("Text", style::kNumber.WithSize(46)).Aligned(Align::kLeft).Fill(172, 26, 110, 76);
-  const Node check = card.Image("Check", "ui/icon_check").Fit(92, 92).Pin(Align::kRight, -66, 0);
+      .Fill(156, 84, 110, 20);
+  done->txtNotice = card.Label("Text", style::kNumber.WithSize(46)).Aligned(Align::kLeft).Fill(156, 22, 110, 62);
+  const Node check = card.Image("Check", "ui/icon_check").Fit(92, 92).Pin(Align::kRight, -72, 2);
   done->effect = kit::Sounding(kit::SparkleBurst(check, "Sparkles", 130), "correct");
 }
 
@@ -104,6 +119,7 @@ void BuildOverlays(GameScene& scene) {
   // Canvases lie in the world, so the stage's hand can point at the log from one too.
   scene.stage->tutHand = BuildHand(scene.hints, "StageHand");
   hub.tutHand = BuildHand(scene.hints, "ScreenHand");
+  kit::ShownWhile(hub.tutHand, [hand = hub.tutHand, camera = scene.uiCamera] { return IsPointingAtAnything(*hand, *camera); }, kHandFadeTime);
 
   hub.iconMiniGame = Assets::Sprite("ui/icon_sushi_go");
   hub.iconSkin = Assets::Sprite("ui/icon_outfit");

@@ -39,7 +39,7 @@ void BuildSettings(GameScene& scene) {
   settings->tgBgm = BuildSwitch(card, "Music", "ui/icon_music", 92);
   settings->tgHaptic = BuildSwitch(card, "Vibration", "ui/icon_haptic", -66);
 
-  kit::Button(card, "Rate", "yellow", "Rate Us", {480, 144}, "ui/icon_star").At(0, -270).OnPress(settings, [settings] {
+  kit::Button(card, "Rate", "blue", "Rate Us", {480, 144}, "ui/icon_star").At(0, -270).OnPress(settings, [settings] {
     if (GlobalController::IsRated) return Hub().ShowNotice("Thank you for your rating!");
     settings->Hide();
     Hub().ShowRateUs();

@@ -38,7 +38,7 @@ Ref<UIShipFoodItem> BuildDishCard(Node grid, Ref<ScrollView> scroll) {
     button.Get<UIButton>()->draggableRoot = scroll;
     return button.OnPress(dish, [dish, change] { dish->ChangeAmount(change); });
   };
-  dish->btnAddToCart = changes(kit::Button(card, "Add", "yellow", "Add", {270, 104}).Pin(Align::kBottom, 0, 76), 1);
+  dish->btnAddToCart = changes(kit::Button(card, "Add", "blue", "Add", {270, 104}).Pin(Align::kBottom, 0, 76), 1);
   const Node field = card.Image("InOrder", "ui/well").Size(250, 84).Pin(Align::kBottom, 0, 76);
   dish->inCartField = field;
   dish->txtCount = field.Label("Count", style::kNumber.WithSize(60));

@@ -8,6 +8,7 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/shopping/mart_parts.h"
 #include "scenes/shopping/price.h"
+#include "scenes/kit/panels.h"
 
 namespace korva {
 namespace {
@@ -39,9 +40,9 @@ void BuildAwning(UIMiniMart& mart, Node view) {
       .Pin(Align::kTop, 0, kAwningHeight / 2 - kAwningDrop)
       .FillWidth(kAwningHeight)
       .CatchPresses();
-  view.Image("Sign", "mart/sign").Pin(Align::kTop, 0, -222).Scale(0.92f);
+  view.Image("Sign", "mart/sign").Pin(Align::kTop, 0, -200).Scale(0.88f);
 
-  const Node note = view.Image("MissionNote", "ui/card").Size(176, 196).Pin(Align::kTopRight, -112, -236);
+  const Node note = view.Image("MissionNote", "ui/card").Size(176, 196).Pin(Align::kTopRight, -112, -246);
   mart.taskDialog = note.Plays(kit::Swaying(4, 2.4f));
   mart.taskGoalIcon = note.Image("Goal").Fit(140, 150).At(0, 6);
   note.Image("Badge", "ui/icon_missions").Size(84, 84).Pin(Align::kTopLeft, 4, -6).Angle(10);
@@ -99,9 +100,8 @@ void BuildMiniMart(GameScene& scene) {
   World::Validate(mart);
 
   BuildCheckoutDesk(mart, screen);
-  mart->btnExit = kit::RoundButton(screen, "Exit", "red", "back")
-                      .Pin(Align::kTopLeft, 84, -224)
-                      .OnPress(mart, &UIMiniMart::OnExitTap);
+  mart->btnExit = kit::ScreenCloseButton(screen).OnPress(mart, &UIMiniMart::OnExitTap);
+  mart->btnExit->name = "Exit";
   BuildShopFront(mart, screen);
 }
 
