@@ -159,9 +159,7 @@ void BuildMiniGame(GameScene& scene) {
   AddFlourishes(game, contents);
   BuildStartPanel(*game, contents);
   BuildWinPanel(*game, contents);
-  game->closeBtn = kit::ScreenCloseButton(contents)
-                       .OnPress(game, &MiniGame::Hide)
-                       .Face();
+  game->closeBtn = kit::ScreenCloseButton(contents).OnPress(game, &MiniGame::Hide).Face();
 }
 
 }  // namespace korva

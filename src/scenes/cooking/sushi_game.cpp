@@ -24,7 +24,7 @@ namespace korva {
 namespace {
 
 constexpr int kSnapshotLayer = 8;
-constexpr float kTrayTop = style::kBannerHeight + kIngredientRowSize.y + 48, kTabHeight = 70;
+constexpr float kTrayTop = style::kBannerHeight + kIngredientRowSize.y + 48, kTabHeight = 76;
 
 void BuildProgress(UISushiRoll& ui, Node screen) {
   const Node bar = kit::ProgressBar(screen, "Progress", {520, 56}, style::kGreen).Pin(Align::kTop, 24, -222);
@@ -42,7 +42,7 @@ void BuildList(UISushiRoll& ui, Node screen) {
 
   const Node tray = view.Image("Tray", "kitchen/tray").Tiled().Pin(Align::kBottom, 0, kTrayTop).Pivot(Align::kTop);
   tray.FillWidth(tray->sizeDelta.y, -4)->SetSiblingIndex(0);
-  const Node tab = tray.Image("Tab", "ui/pill").Size(260, 80).Pin(Align::kTopLeft, 168, 36);
+  const Node tab = tray.Image("Tab", "ui/pill").Size(260, 80).Pin(Align::kTopLeft, 168, 32);
   ui.txtLayer = tab.Label("Layer", style::kNumber.WithSize(40)).Fill(24, 4, 24, 0);
   ui.layerTitles = {"Wrap", "Rice", "Fillings", "Toppings"};
 

@@ -1,6 +1,7 @@
 // Lengths are world units, but for the counter, which is a canvas.
 #include "scenes/cooking/sushi_kitchen.h"
 
+#include "engine/scene/screen.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -13,9 +14,8 @@
 #include "scenes/cooking/sushi_cutter.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
-#include "scenes/kit/world_sprite.h"
 #include "scenes/kit/shown_while.h"
-#include "engine/scene/screen.h"
+#include "scenes/kit/world_sprite.h"
 
 namespace korva {
 namespace {

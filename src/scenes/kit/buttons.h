@@ -9,8 +9,8 @@ namespace korva::kit {
 // A button of any picture, or of none. A small one takes presses a little beyond its edges.
 Node PictureButton(Node parent, std::string name, std::string_view picture, Vec2 size);
 
-// A pill with a caption. Its hue says what it does: pink goes on the air or on to the day, green agrees or pays, blue is
-// a lesser choice, red gives something up, grey is not ready, and yellow is kept for videos. With an icon, such as
+// A pill with a caption. Its hue says what it does: pink goes on the air or on to the day, green agrees or pays, blue
+// is a lesser choice, red gives something up, grey is not ready, and yellow is kept for videos. With an icon, such as
 // "ui/coin", the face has a child "Icon" to the caption's left.
 Node Button(Node parent, std::string name, std::string_view hue, std::string_view caption, Vec2 size = {440, 140},
             std::string_view icon = {});

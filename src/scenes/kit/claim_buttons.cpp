@@ -27,6 +27,8 @@ Node VideoClaimButton(Node parent) {
   return WithAmount(button, -94, 72).Plays(Pulsing(1.04f));
 }
 
-Node PlainClaimButton(Node parent) { return WithAmount(Button(parent, "Claim", "green", "Claim", {440, 124}), -92, 34); }
+Node PlainClaimButton(Node parent) {
+  return WithAmount(Button(parent, "Claim", "green", "Claim", {440, 124}), -92, 34);
+}
 
 }  // namespace korva::kit

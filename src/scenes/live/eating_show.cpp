@@ -1,4 +1,5 @@
 // The two live screens: the fan page's chat and request on Home, and the eating show with its foods.
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "game/core/constants.h"
@@ -13,17 +14,15 @@
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/ui_home.h"
 #include "scenes/game_scene.h"
+#include "scenes/kit/animations.h"
 #include "scenes/kit/panels.h"
 #include "scenes/live/completion_panel.h"
 #include "scenes/live/fan_cards.h"
 #include "scenes/live/stream_overlay.h"
 #include "scenes/shell/room.h"
-#include "engine/scene/screen.h"
-#include "scenes/kit/animations.h"
 
 namespace korva {
 namespace {
-
 
 constexpr int kHeldOrder = 1;  // Just over the UI canvas.
 constexpr int kMostFoods = 4;

@@ -46,7 +46,7 @@ void BuildShelves(ConsumableShopUI& shop, Node screen) {
   list.content.Pivot(Align::kCenter).Get<LayoutGroup>()->padding = {.top = 130, .bottom = 230};
   for (const auto& ids :
        {std::array{BundleID::COIN_1, BundleID::COIN_2}, std::array{BundleID::COIN_3, BundleID::COIN_4}}) {
-    const Node shelf = list.content.Group("Shelf", {980, 530}), goods = shelf.Group("Goods").At(0, 22).Row(56);
+    const Node shelf = list.content.Group("Shelf", {980, 530}), goods = shelf.Group("Goods").At(0, 38).Row(56);
     for (const BundleID id : ids)
       shop.bundles.emplace_back(BuildBundle(goods, id))->buttonScript->draggableRoot = shop.scrollRect;
     shelf.Image("Board", "daily/shelf").Size(980, 110).At(0, -226);

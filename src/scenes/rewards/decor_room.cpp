@@ -15,8 +15,8 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
-#include "scenes/shell/room.h"
 #include "scenes/kit/shown_while.h"
+#include "scenes/shell/room.h"
 
 namespace korva {
 namespace {

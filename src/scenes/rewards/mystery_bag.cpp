@@ -53,9 +53,7 @@ void BuildContinueCard(Ref<UIBlindBag> bag, Node screen) {
   bag->animAura = kit::CanvasSkeleton(card, "Aura", "aura").At(0, 100).Scale(0.7f);
   kit::CanvasSkeleton(card, "NextBag", "mystery_bag").At(0, 100).Scale(0.58f);
   card.Label("Message", style::kBody, "What could be in the next one?").At(0, -128).Size(740, 0);
-  kit::VideoButton(card, "Continue", "Open", {460, 150})
-      .At(0, -258)
-      .OnPress(bag, &UIBlindBag::WatchAdsContinue);
+  kit::VideoButton(card, "Continue", "Open", {460, 150}).At(0, -258).OnPress(bag, &UIBlindBag::WatchAdsContinue);
 
   const Node hint = card.Group("DismissHint").Pin(Align::kBottom, 0, -80).Hidden();
   bag->tapToDismiss = hint;

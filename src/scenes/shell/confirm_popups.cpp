@@ -22,7 +22,7 @@ struct Look {
 Ref<ConfirmPopup> BuildConfirmPopup(Node parent, const Look& look) {
   auto [popup, card] = kit::Dialog<ConfirmPopup>(parent, look.name, {860, 800}, look.title);
   kit::BelowAd(card);
-  kit::Rays(card, "Rays", 440, style::kYellow.WithAlpha(0.55f)).At(0, 175);
+  kit::Rays(card, "Rays", 440, style::kYellow.WithAlpha(0.55f)).At(0, 175)->SetSiblingIndex(0);
   const Node stand = card.Group("Stand").At(0, 170).Plays(kit::Bobbing(10));
   if (look.picture.empty()) {
     popup->icon = stand.Image("Icon").Scale(1.45f);

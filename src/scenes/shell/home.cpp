@@ -1,6 +1,8 @@
 // Home: the room, the live button, the menu, and the fan page's start button.
 #include "engine/animator/animator.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas_scaler.h"
+#include "game/core/data_controller.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/ui_home.h"
 #include "scenes/game_scene.h"
@@ -8,8 +10,6 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/panels.h"
 #include "scenes/shell/room.h"
-#include "engine/scene/screen.h"
-#include "game/core/data_controller.h"
 
 namespace korva {
 namespace {
@@ -73,7 +73,7 @@ float LiveButtonY() {
 void LayTable(Node parent) {
   const Node table = parent.Group("TableThings").Fill();
   const float y = LiveButtonY();
-  table.Image("Phone", "decor/phone").Pin(Align::kBottom, -410, y - 6);
+  table.Image("Phone", "decor/phone").Pin(Align::kBottom, -410, y - 16).Scale(0.88f);
   table.Image("Tea", "decor/tea_cup").Pin(Align::kBottom, 410, y - 22);
   table.Image("Steam", "decor/steam").Pin(Align::kBottom, 410, y + 66).Plays(kit::Bobbing(6, 2.4f));
 
@@ -132,7 +132,7 @@ void BuildHome(GameScene& scene) {
   const Node buttons = controls.Group("Buttons").Fill();
   scene.homeControls.push_back(controls);
   home->uiToTurnOffOnFanPage = {buttons};
-    BuildOffers(scene, buttons);
+  BuildOffers(scene, buttons);
   BuildLiveButton(scene, buttons);
   BuildMenu(scene, buttons);
   BuildStartButton(*home, controls);

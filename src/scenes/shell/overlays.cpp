@@ -1,7 +1,10 @@
 // What lies over all screens: the hands, the toasts, the coin effects, the cover and the no-connection overlay.
 #include "engine/animator/animator.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/trail_renderer.h"
+#include "engine/input/hit_test.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "game/cooking/tut_hand.h"
 #include "game/core/stage_controller.h"
@@ -13,9 +16,6 @@
 #include "scenes/kit/animations.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
-#include "engine/input/hit_test.h"
-#include "engine/graphics/camera.h"
-#include "engine/scene/screen.h"
 #include "scenes/kit/shown_while.h"
 
 namespace korva {
@@ -119,7 +119,9 @@ void BuildOverlays(GameScene& scene) {
   // Canvases lie in the world, so the stage's hand can point at the log from one too.
   scene.stage->tutHand = BuildHand(scene.hints, "StageHand");
   hub.tutHand = BuildHand(scene.hints, "ScreenHand");
-  kit::ShownWhile(hub.tutHand, [hand = hub.tutHand, camera = scene.uiCamera] { return IsPointingAtAnything(*hand, *camera); }, kHandFadeTime);
+  kit::ShownWhile(
+      hub.tutHand, [hand = hub.tutHand, camera = scene.uiCamera] { return IsPointingAtAnything(*hand, *camera); },
+      kHandFadeTime);
 
   hub.iconMiniGame = Assets::Sprite("ui/icon_sushi_go");
   hub.iconSkin = Assets::Sprite("ui/icon_outfit");

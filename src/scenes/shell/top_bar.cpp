@@ -16,7 +16,7 @@ void BuildCoinCounter(GameScene& scene, Node bar) {
   // A rim, so that it stands out on awnings and wallpaper alike.
   const Node rim = bar.Group("Rim").Pin(Align::kTopLeft, 0, kTopBarY);
   rim.Image("Field", "ui/pill_flat").Size(260, 96).At(200, 0);
-  rim.Image("Coin", "ui/circle_flat").Size(108, 108).At(70, 0);
+  rim.Image("Coin", "ui/circle_flat").Size(114, 114).At(70, 0);
   rim.Image("Plus", "ui/circle_flat").Size(100, 100).At(320, 0);
   const Node field = kit::PictureButton(bar, "Coins", "ui/pill", {300, 84}).Pin(Align::kTopLeft, 208, kTopBarY);
   scene.buttonCoinField = field.OnPress(hub, &GameUIController::OnButtonCoinPlus);

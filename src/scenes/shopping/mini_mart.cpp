@@ -6,9 +6,9 @@
 #include "scenes/game_scene.h"
 #include "scenes/kit/animations.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/panels.h"
 #include "scenes/shopping/mart_parts.h"
 #include "scenes/shopping/price.h"
-#include "scenes/kit/panels.h"
 
 namespace korva {
 namespace {
