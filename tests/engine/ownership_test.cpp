@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "support/allocations.h"
 #include "support/app_test.h"
 
 namespace korva {
@@ -82,6 +83,22 @@ TEST_F(OwnershipTest, AnExceptionEndsOnlyItsHandlerAndNamesTheObject) {
   Wait(2);
   EXPECT_EQ(calls, kWays);
   EXPECT_EQ(Log::TakeErrors("Kitchen/Counter: out of rice").size(), std::size_t{kWays});
+}
+
+TEST_F(OwnershipTest, AnEventReachesTheListenersThatItHadInOrderAndAllocatesNothing) {
+  const auto owner = MakeCounter(calls);
+  auto event = std::make_unique<Event<>>();
+  std::string heard;
+  event->Add(owner, [&] {
+    heard += "a";
+    event.reset();
+  });
+  event->Add(owner, [&] { heard += "b"; });
+  event->Add(owner, [&] { heard += "c"; });
+  const std::size_t before = AllocationCount();
+  (*event)();
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(heard, "abc");
 }
 
 TEST_F(OwnershipTest, DelayedCallsRepeatOnTimeAndAreCancelledByTheirFunction) {

@@ -96,12 +96,17 @@ class Event {
   void Clear() { listeners_.clear(); }
   bool IsEmpty() const { return listeners_.empty(); }
 
-  void operator()(Args... args) const {
-    if (listeners_.size() == 1) return listeners_[0](args...);  // Spares the usual case the copy.
-    for (const auto& listener : std::vector(listeners_)) listener(args...);
-  }
+  void operator()(Args... args) const { RaiseFirst(listeners_.size(), args...); }
 
  private:
+  // All are copied to the stack before the first one runs, which may change the list or destroy it. Nothing allocates.
+  void RaiseFirst(std::size_t count, Args... args) const {
+    if (count == 0) return;
+    const Callback<Args...> last = listeners_[count - 1];
+    RaiseFirst(count - 1, args...);
+    last(args...);
+  }
+
   std::vector<Callback<Args...>> listeners_;
 };
 
