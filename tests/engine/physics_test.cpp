@@ -61,8 +61,10 @@ TEST_F(PhysicsTest, ABoxTurnsAndScalesWithItsParents) {
   bar->size = {600, 20};
   bar->offset = {300, 0};
   bar->object()->SetAngle(45);
-  EXPECT_TRUE(bar->IsTouching(*Box("On", {4, 4})));
-  EXPECT_FALSE(bar->IsTouching(*Box("Beside", {3, 1})));
+  const auto on = Box("On", {4, 4}), beside = Box("Beside", {3, 1});
+  Wait(0.1f);
+  EXPECT_TRUE(bar->IsTouching(*on));
+  EXPECT_FALSE(bar->IsTouching(*beside));
   EXPECT_EQ(Physics2D::OverlapPoint({2, 2}), bar);
   EXPECT_FALSE(Physics2D::OverlapPoint({-1, -1}));
   canvas->SetScale(0);

@@ -6,7 +6,7 @@
 namespace korva {
 
 bool BoxCollider2D::IsTouching(const BoxCollider2D& other) const {
-  return IsActiveAndEnabled() && other.IsActiveAndEnabled() && WorldBox().Overlaps(other.WorldBox());
+  return IsActiveAndEnabled() && other.IsActiveAndEnabled() && Physics2D::AreInContact(*this, other);
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 worldPoint) const {

@@ -11,8 +11,9 @@ class BoxCollider2D : public Component {
  public:
   Vec2 size{1}, offset{0};
 
-  // Both go by where the boxes are at this moment.
+  // From the physics step's enter to its leave.
   bool IsTouching(const BoxCollider2D& other) const;
+  // By where the box is at this moment.
   bool OverlapPoint(Vec2 worldPoint) const;
   OrientedBox WorldBox() const;
 

@@ -9,6 +9,7 @@ namespace {
 
 struct Contact {
   Ref<BoxCollider2D> first, second;
+  bool Has(const BoxCollider2D& collider) const { return first == &collider || second == &collider; }
   bool operator==(const Contact&) const = default;
 };
 
@@ -42,7 +43,7 @@ void Begin(const Contact& contact) {
   if (IsOpen(contact)) Tell(*contact.second, &TriggerListener::OnTriggerEnter2D, *contact.first);
 }
 
-void End(const Contact& contact) {
+void End(Contact contact) {
   if (std::erase(physics->contacts, contact) == 0) return;
   Tell(*contact.first, &TriggerListener::OnTriggerExit2D, *contact.second);
   Tell(*contact.second, &TriggerListener::OnTriggerExit2D, *contact.first);
@@ -98,13 +99,17 @@ void Step() {
   for (const Contact& contact : physics->found) Begin(contact);
 }
 
+bool AreInContact(const BoxCollider2D& a, const BoxCollider2D& b) {
+  return std::ranges::any_of(physics->contacts, [&](const Contact& each) { return each.Has(a) && each.Has(b); });
+}
+
 void Add(BoxCollider2D& collider) { physics->colliders.push_back(&collider); }
 
 void Remove(BoxCollider2D& collider) {
   std::erase(physics->colliders, Ref(&collider));
-  for (const Contact& contact : std::vector(physics->contacts)) {
-    if (contact.first == &collider || contact.second == &collider) End(contact);
-  }
+  auto& contacts = physics->contacts;
+  const auto isOwn = [&](const Contact& contact) { return contact.Has(collider); };
+  while (std::ranges::any_of(contacts, isOwn)) End(*std::ranges::find_if(contacts, isOwn));
 }
 
 }  // namespace korva::Physics2D

@@ -24,8 +24,12 @@ std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance
 std::vector<Ref<BoxCollider2D>> OverlapPointAll(Vec2 worldPoint);
 Ref<BoxCollider2D> OverlapPoint(Vec2 worldPoint);
 
-// For App and BoxCollider2D.
+// For App. The contacts of one step end and then begin one at a time, in the order in which their colliders were enabled.
+// So a handler sees no contact that it has not been told of.
 void Step();
+
+// For BoxCollider2D.
+bool AreInContact(const BoxCollider2D& a, const BoxCollider2D& b);
 void Add(BoxCollider2D& collider);
 void Remove(BoxCollider2D& collider);
 

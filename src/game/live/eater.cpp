@@ -75,10 +75,11 @@ void Eater::OnTriggerEnter2D(BoxCollider2D& other) {
   touchedFood = food;
   if (!food->IsDragging() || !Eats(food->Data())) return;
 
-  const bool isAtMouth = other.IsTouching(*boxMouth);
-  if (isAtMouth) foodOnMouth = food;
-  // A quick drag meets body and mouth in one step, and must not be left waiting at a closed mouth.
-  if (other.IsTouching(*boxBody) && (!isAtMouth || state != State::FoodNear)) SetState(State::FoodNear);
+  if (other.IsTouching(*boxMouth)) {
+    foodOnMouth = food;
+  } else if (other.IsTouching(*boxBody)) {
+    SetState(State::FoodNear);
+  }
 }
 
 void Eater::OnTriggerExit2D(BoxCollider2D& other) {

@@ -23,6 +23,7 @@ enum class CharacterInteractionState {
 class Eater : public Component, public TriggerListener {
  public:
   float eatingDuration = 1;  // Of one bite.
+  // Only the body opens the mouth. Enable it first, so that a drag that reaches both in one step meets it first.
   Ref<BoxCollider2D> boxBody, boxMouth;
 
   // The character's is the count of the whole live, with the pet's treats.

@@ -28,17 +28,18 @@ Node Box(Node parent, std::string name, Rect area) {
   return node;
 }
 
-// Foods ride above the finger, and a tall one is bitten at its top. So a mouth reaches far upwards: it takes a food
-// that is brought to it, and also one whose finger is.
-Node MouthBox(Node parent, std::string name, float halfWidth) {
-  return Box(parent, std::move(name), {{-halfWidth, -50}, {halfWidth, 310}});
+// A mouth takes a food that is brought to it, and also one whose finger is. That one rides above the finger, and is
+// bitten up to `highestBite` above its own middle.
+Node MouthBox(Node parent, std::string name, float halfWidth, float highestBite) {
+  constexpr float kBelow = 50, kAbove = 160;  // The food's own box covers the rest of the 200 px that it rides up.
+  return Box(parent, std::move(name), {{-halfWidth, -kBelow}, {halfWidth, kAbove + highestBite}});
 }
 
 void BuildStreamer(CharacterGraphicController& character, Node seat) {
   character.animBase = kit::CanvasSkeleton(seat, "Streamer", "character");
   for (int id = 0; id < kOutfits; ++id) character.skinNames.push_back(fmt::format("outfit_{}", id));
   character.boxBody = Box(seat, "Body", {{-340, -190}, {340, 420}}).At(0, 340);
-  character.boxMouth = MouthBox(seat, "Mouth", 90).At(0, 340);
+  character.boxMouth = MouthBox(seat, "Mouth", 90, 140).At(0, 340);
   character.eatingDuration = kBiteTime;
   character.sfxEatingChew = kit::Clips("chew", 3);
   character.sfxEatingBiteCrack = kit::Clips("bite_crack", 3);
@@ -55,7 +56,7 @@ void BuildPet(Node seat) {
   const auto pet = node.Add<PetController>();
   pet->anim = kit::CanvasSkeleton(node, "Animal", kPetRigs[0]);
   pet->boxBody = Box(node, "PetBody", {{-190, -170}, {190, 380}});
-  pet->boxMouth = MouthBox(node, "PetMouth", 80);
+  pet->boxMouth = MouthBox(node, "PetMouth", 80, 85);
   pet->eatingDuration = kBiteTime;
   // All the pets are drawn over the same bones.
   const Node body = node.Group("BodyPlace").At(0, 125), mouth = node.Group("MouthPlace").At(0, 120);

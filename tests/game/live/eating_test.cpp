@@ -77,6 +77,26 @@ TEST(Eating, AFoodThatIsLetGoBeforeTheMouthGoesBackWhole) {
   }
 }
 
+TEST(Eating, AFoodThatMeetsTheMouthFirstWaitsUntilTheBodyHasOpenedIt) {
+  Show game({});
+  game.Start(Slices(2), TaskType::LiveSushiMaking);
+  const FoodItem& food = *game.foods[0];
+  const Vec2 atMouth = game.MouthFor(food) - kLift;
+  Character().boxBody->SetEnabled(false);  // It lies all round the mouth.
+  game.Press(food);
+  game.Move(atMouth);
+  game.Wait(1);
+  Character().boxBody->SetEnabled(true);
+  game.Wait(1);
+  EXPECT_EQ(game.Playing("Streamer"), "Cute");
+
+  game.Move(atMouth + Vec2(150, 0));
+  game.Wait(0.1f);
+  game.Move(atMouth);
+  game.Wait(1);
+  EXPECT_TRUE(food.IsCompletelyEaten());
+}
+
 TEST(Eating, APackedDrinkIsOpenedByOnePressAndThenDrunkWithoutAPause) {
   Show game({.day = 3});
   game.Start({FirstFood(FoodOrigin::MiniMart, Drink)}, TaskType::MinimartShopping);
