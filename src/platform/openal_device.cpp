@@ -10,6 +10,24 @@
 #include "platform/openal_voices.h"
 
 namespace korva {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, OpenAL and the ALSA library under it print nine lines of their own, and ours says it all.
+// Whoever sets ALSOFT_LOGLEVEL wants to hear them.
+void SilenceDrivers() {
+  if (SDL_getenv("ALSOFT_LOGLEVEL")) return;
+  SDL_setenv("ALSOFT_LOGLEVEL", "0", 1);
+
+  // Looked up by name, since not every system has it. It stays loaded, or it would forget the handler.
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  if (void* const setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+  }
+}
+
+}  // namespace
 
 struct OpenAlDevice::Connection {
   ALCdevice* device = nullptr;
@@ -53,6 +71,7 @@ std::vector<Vec2> OpenAlDevice::Listen(int frames) {
 }
 
 void OpenAlDevice::Connect() {
+  SilenceDrivers();
   // The sounds have no place in space, so headphones must not be given one.
   std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
   if (output_ == Output::Loopback) {

@@ -1,6 +1,8 @@
 #include "engine/app/app.h"
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/screen.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/graphics/graphics.h"
@@ -48,6 +50,7 @@ void App::Step(float seconds) {
   if (isPaused_) return;
   Time::Advance(seconds);
   Scenes::ActivateLoaded();
+  Assets::KeepSharp(Screen::Density());
   if (World::IsEditing()) {
     World::Run(Phase::EditorUpdate);
     World::FlushDestroyed();

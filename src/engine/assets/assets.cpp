@@ -72,16 +72,18 @@ class PageLoader {
   bool taken_ = false;
 };
 
-struct Page {
-  std::shared_ptr<PageLoader> loader;
-  TextureRef texture;
-};
-
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
+struct Page {
+  AssetIndex::Page entry;
+  TextureRef texture;
+  std::shared_ptr<PageLoader> loader;
+};
+
 struct Store {
   fs::path folder;
+  bool isHalfSize = false;
   ByName<std::vector<Page>> atlases;
   std::deque<Page> waiting;
   ByName<SpriteRef> sprites;
@@ -91,6 +93,18 @@ struct Store {
 };
 
 PerRun<Store> store;
+
+void UseResolution(bool isHalfSize) {
+  store->isHalfSize = isHalfSize;
+  store->waiting.clear();  // Those pages load when they are first drawn.
+  for (auto& [atlas, pages] : store->atlases) {
+    for (Page& page : pages) {
+      const Vec2i size = isHalfSize ? page.entry.size / 2 : page.entry.size;
+      page.loader = std::make_shared<PageLoader>(store->folder / page.entry.File(isHalfSize), size);
+      page.texture->Replace(size, [loader = page.loader] { return loader->Take(); });
+    }
+  }
+}
 
 [[noreturn]] void Unknown(std::string_view kind, std::string_view name) {
   throw std::runtime_error(
@@ -126,14 +140,11 @@ void Assets::Open(const fs::path& folder, float density) {
     throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
   }
   store = Store{folder};
-  const bool half = density <= kHighestHalfDensity;
   std::vector<TextureRef> textures;
   for (const auto& page : index.pages) {
-    const Vec2i size = half ? page.size / 2 : page.size;
-    const auto loader = std::make_shared<PageLoader>(folder / page.File(half), size);
-    textures.push_back(std::make_shared<Texture>(size, [loader] { return loader->Take(); }));
-    store->atlases[page.atlas].push_back({loader, textures.back()});
+    store->atlases[page.atlas].push_back({page, textures.emplace_back(std::make_shared<Texture>(page.size))});
   }
+  UseResolution(density <= kHighestHalfDensity);
   for (const auto& picture : index.pictures) {
     store->sprites[picture.name] = std::make_shared<korva::Sprite>(korva::Sprite{.name = picture.name,
                                                                                  .size = picture.size,
@@ -146,6 +157,10 @@ void Assets::Open(const fs::path& folder, float density) {
   for (const auto& clip : index.clips) {
     store->clips[clip.name] = std::make_shared<AudioClip>(AudioClip{clip.name, folder / clip.file, clip.length});
   }
+}
+
+void Assets::KeepSharp(float density) {
+  if (store->isHalfSize && density > kHighestHalfDensity) UseResolution(false);
 }
 
 SpriteRef Assets::Sprite(std::string_view name) { return Find(store->sprites, "picture", name); }

@@ -21,6 +21,9 @@ namespace Assets {
 // Chooses the resolution of the pictures by `density` (window pixels to a screen pixel). Throws, saying what to do,
 // when the folder holds no baked assets.
 void Open(const std::filesystem::path& folder, float density);
+// For App: changes to the full resolution once the window has grown to need it. It never goes back, so dragging a
+// window's edge reloads nothing twice.
+void KeepSharp(float density);
 
 SpriteRef Sprite(std::string_view name);
 RigRef Rig(std::string_view name);

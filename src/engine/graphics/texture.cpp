@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/graphics_device.h"
@@ -20,9 +21,17 @@ void Check(const Bitmap& bitmap, Vec2i size) {
 
 Texture::Texture(Bitmap bitmap) : size_(bitmap.size) { Update({0, 0}, std::move(bitmap)); }
 
-Texture::~Texture() {
+void Texture::Unload() {
   if (id_ != TextureId::None) bytesInUse -= Bytes();
-  if (const auto device = device_.lock()) device->DeleteTexture(id_);
+  if (const auto device = std::exchange(device_, {}).lock()) device->DeleteTexture(id_);
+  id_ = TextureId::None;
+}
+
+void Texture::Replace(Vec2i size, std::function<Bitmap()> load) {
+  Unload();
+  size_ = size;
+  load_ = std::move(load);
+  patches_.clear();
 }
 
 void Texture::Update(Vec2i corner, Bitmap block) {

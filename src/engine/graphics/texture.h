@@ -31,7 +31,7 @@ class Texture {
   explicit Texture(Vec2i size, std::function<Bitmap()> load = {}) : size_(size), load_(std::move(load)) {}
   explicit Texture(Bitmap bitmap);
   Texture(const Texture&) = delete;
-  ~Texture();
+  ~Texture() { Unload(); }
 
   // Whether coordinates outside 0..1 wrap round. Counts only before the first drawing.
   bool repeats = false;
@@ -41,6 +41,8 @@ class Texture {
   // Replaces the block whose top left corner is `corner`, counted from the texture's top left. Needs no device, and
   // may be called while a frame is painted.
   void Update(Vec2i corner, Bitmap block);
+  // Starts again as if it were new, for all its users. Not while a frame is painted.
+  void Replace(Vec2i size, std::function<Bitmap()> load);
   // What the device holds. Slow.
   Bitmap Read();
 
@@ -55,6 +57,7 @@ class Texture {
     Bitmap block;
   };
 
+  void Unload();
   std::size_t Bytes() const { return std::size_t{4} * size_.x * size_.y; }
 
   Vec2i size_;
