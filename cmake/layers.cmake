@@ -2,10 +2,6 @@
 # those of the layers under it, never src/ itself, so an include that points up does not compile.
 function(korva_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
-  if(NOT sources)  # A library needs a source.
-    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-    file(CONFIGURE OUTPUT ${sources} CONTENT "")
-  endif()
   add_library(korva_${name} STATIC ${sources})
 
   set(view ${PROJECT_BINARY_DIR}/layers/${name})

@@ -50,7 +50,6 @@ class Painter {
   void Quad(Texture* texture, const Rect& area, const Rect& uv, Color color);
   // The corners of a convex shape, in order round its edge.
   void Quad(Texture* texture, const std::array<Vertex, 4>& corners);
-  void Triangle(Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c) { Quad(texture, {a, b, c, c}); }
   // `place` takes the sprite's pixels, counted from its pivot, to local units. For a sprite in a rectangle, see
   // sprite_layout.h.
   void Picture(const Sprite& sprite, const Affine& place, Color color);

@@ -52,7 +52,6 @@ class ParticleSystem : public Renderer {
   void Stop();  // Those that are out live on.
   void StopAndClear();
 
-  bool IsEmitting() const { return isEmitting_; }
   bool IsPlaying() const { return isEmitting_ || !particles_.empty(); }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 

@@ -20,7 +20,6 @@ class Tween {
   Tween() = default;
 
   static Tween Move(ObjectRef object, Vec3 worldGoal, float duration);
-  static Tween MoveX(ObjectRef object, float worldGoal, float duration);
   static Tween MoveY(ObjectRef object, float worldGoal, float duration);
   static Tween MoveLocal(ObjectRef object, Vec3 goal, float duration);
   static Tween MoveLocalX(ObjectRef object, float goal, float duration);

@@ -59,9 +59,6 @@ TweenState Along(ObjectRef object, float duration, Path pointAt) {
 Tween Tween::Move(ObjectRef object, Vec3 worldGoal, float duration) {
   return Begin(OfObject<GetWorld, SetWorld>(object, worldGoal, duration));
 }
-Tween Tween::MoveX(ObjectRef object, float worldGoal, float duration) {
-  return Begin(OfObject<GetWorld, SetWorld, 0>(object, {worldGoal, 0, 0}, duration));
-}
 Tween Tween::MoveY(ObjectRef object, float worldGoal, float duration) {
   return Begin(OfObject<GetWorld, SetWorld, 1>(object, {worldGoal, 0, 0}, duration));
 }
@@ -137,8 +134,9 @@ Tween Tween::AlphaAll(ObjectRef object, float goal, float duration) {
   TweenState tween = On(object, duration);
   tween.to = Vec4(goal);
   tween.read = [](Entity& target) {
-    const auto renderers = static_cast<Object&>(target).FindAllInChildren<Renderer>();
-    return Vec4(renderers.empty() ? 1 : renderers.front()->color.a);
+    const Renderer* first = nullptr;
+    static_cast<Object&>(target).Visit([&](Object& each) { first = first ? first : each.Find<Renderer>(); });
+    return Vec4(first ? first->color.a : 1);
   };
   tween.write = [](Entity& target, Vec4 value) {
     static_cast<Object&>(target).Visit([&](Object& each) {
