@@ -19,7 +19,8 @@ void ConfirmPopup::SetUp(std::string_view confirmText, std::string_view confirmB
 }
 
 void ConfirmPopup::OnConfirm() {
-  std::exchange(onConfirm, {})();
+  onConfirm();
+  onConfirm = {};
   Hide();
 }
 

@@ -94,8 +94,8 @@ void PlaySound(ClipRef clip) {
   if (const auto player = SoundController::Instance()) player->PlaySingle(std::move(clip));
 }
 
-void PlaySound(const std::vector<ClipRef>& clips) {
-  if (!clips.empty()) PlaySound(Random::Pick(clips));
+void PlaySound(const std::vector<ClipRef>& sounds) {
+  if (!sounds.empty()) PlaySound(Random::Pick(sounds));
 }
 
 }  // namespace korva

@@ -41,6 +41,6 @@ class SoundController : public SelfRegistering<SoundController> {
 
 // Plays a clip, or a random one of a list, as it is. No clip, an empty list or no player is silence.
 void PlaySound(ClipRef clip);
-void PlaySound(const std::vector<ClipRef>& clips);
+void PlaySound(const std::vector<ClipRef>& sounds);
 
 }  // namespace korva

@@ -14,7 +14,8 @@ void TargetScroller::StartFollowing(float length) {
 Vec2 TargetScroller::TakeMoveGap() {
   const Vec3 position = target->Position();
   const Vec2 targetGap = position - std::exchange(lastTargetPos, position);
-  return targetGap * moveRatio * (scrollingDirection == Direction::Horizontal ? Vec2(1, 0) : Vec2(0, 1));
+  const Vec2 moveGap = targetGap * moveRatio;
+  return scrollingDirection == Direction::Horizontal ? Vec2(moveGap.x, 0) : Vec2(0, moveGap.y);
 }
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 #include "game/live/rewardometer.h"
 #include "game/live/spine_anim_controller.h"
 #include "game/live/ui_mukbang.h"
+#include "game/shell/game_ui_controller.h"
 #include "scenes/kit/animations.h"
 #include "scenes/kit/claim_buttons.h"
 #include "scenes/kit/effects.h"
@@ -19,7 +20,7 @@ constexpr int kMultipliers[] = {2, 3, 5, 3, 2};
 constexpr float kSegmentWidth = 160;  // As the meter is drawn.
 constexpr float kSweepTime = 0.9f;
 
-void BuildPicture(UIMukbang& show, Node card) {
+Node BuildPicture(UIMukbang& show, Node card) {
   const Node backdrop = card.Image("Backdrop", "live/backdrop").At(0, 56);
   const Node window = backdrop.Group("Window").Fill(8);
   window.Add<RectMask>();
@@ -31,6 +32,14 @@ void BuildPicture(UIMukbang& show, Node card) {
   show.characterAnims = {streamer};
 
   kit::Twinkles(backdrop, "Twinkles", {740, 480}).Get<ParticleSystem>()->playOnAwake = true;
+  return backdrop;
+}
+
+// Who posted the picture.
+Ref<Text> BuildByline(Node picture) {
+  const Node pill = picture.Image("Byline", "ui/pill").Size(236, 72).Pin(Align::kBottomLeft, 146, 58);
+  pill.Image("Avatar", "chat/player").Fit(84, 84).Pin(Align::kLeft, 32, 0);
+  return pill.Label("Name", style::kNumber.WithSize(38)).Fill(78, 0, 20, 2);
 }
 
 Ref<Text> BuildCounter(Node card, std::string name, std::string_view icon, float x) {
@@ -68,11 +77,11 @@ Ref<Rewardometer> BuildMeter(Node parent) {
 
 }  // namespace
 
-void BuildCompletionPanel(UIMukbang& show, Node parent) {
+void BuildCompletionPanel(UIMukbang& show, GameUIController& hub, Node parent) {
   const Node panel = kit::Modal(parent, "Complete", style::kShade.WithAlpha(0.82f));
   show.canvasComplete = panel;
   const Node card = kit::Card(panel, {920, 864}, "Live Complete!").At(0, 258);
-  BuildPicture(show, card);
+  hub.txtPlayerNames.push_back(BuildByline(BuildPicture(show, card)));
   show.txtLikes = BuildCounter(card, "Likes", "ui/icon_heart", -206);
   show.txtComments = BuildCounter(card, "Comments", "ui/icon_comment", 206);
   show.rewardometer = BuildMeter(panel);

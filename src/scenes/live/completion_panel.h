@@ -5,9 +5,10 @@
 
 namespace korva {
 
+class GameUIController;
 class UIMukbang;
 
 // `parent` is the size of the screen.
-void BuildCompletionPanel(UIMukbang& show, Node parent);
+void BuildCompletionPanel(UIMukbang& show, GameUIController& hub, Node parent);
 
 }  // namespace korva

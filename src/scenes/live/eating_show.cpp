@@ -96,7 +96,7 @@ void BuildEatingShow(GameScene& scene) {
   show->foodItemPrefab = BuildFoodItem;
   show->sfxServe = Assets::Clip("pop");
   scene.hub->uiRewardMessage = BuildFanOffer(screen);
-  BuildCompletionPanel(*show, screen);
+  BuildCompletionPanel(*show, *scene.hub, screen);
   const Ref<CharacterGraphicController> character = Node(scene.home->characterPlace).Child("Character");
   character->visuals.push_back(show->characterAnims[0]);
 

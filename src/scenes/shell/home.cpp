@@ -60,6 +60,9 @@ void BuildOffers(GameScene& scene, Node parent) {
       .OnPress(scene.hub, &GameUIController::ShowLuckySpin);
   offer("Bag", "purple", "ui/icon_bag", 195, kit::Wiggling(3.2f))
       .OnPress(scene.hub, &GameUIController::ShowBlindBagConfirm);
+  const Node bonus = offer("Bonus", "blue", "ui/icon_gift", 605, kit::Swaying(3, 3.4f));
+  bonus.OnPress(scene.hub, &GameUIController::ShowBonusUI);
+  bonus.Face().Image("Lock", "ui/icon_lock").Fit(72, 72).Pin(Align::kTopRight, -16, -16);
 }
 
 // Until the menu comes, the live button stands lower.

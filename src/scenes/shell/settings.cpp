@@ -2,7 +2,6 @@
 #include "game/core/global_controller.h"
 #include "game/shell/canvas_gate.h"
 #include "game/shell/game_ui_controller.h"
-#include "game/shell/sound_controller.h"
 #include "game/shell/ui_rate_us.h"
 #include "game/shell/ui_settings.h"
 #include "game/shell/ui_toggle_sprite_swap.h"
@@ -24,7 +23,6 @@ Ref<UIToggleSpriteSwap> BuildSwitch(Node card, std::string name, std::string_vie
       row.Image(name, "ui/toggle_on").Pin(Align::kRight, -124, 0).CatchPresses().Add<UIToggleSpriteSwap>();
   toggle->spriteOn = Assets::Sprite("ui/toggle_on");
   toggle->spriteOff = Assets::Sprite("ui/toggle_off");
-  toggle->OnValueChange.Add(toggle, [clip = Assets::Clip("pop")] { PlaySound(clip); });
   return toggle;
 }
 

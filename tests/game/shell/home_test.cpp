@@ -52,6 +52,8 @@ TEST_F(Home, AButtonOpensOnItsDay) {
   EXPECT_TRUE(game->Shows("Unlock at Day 3"));
   game->Wait(1.3f);
   EXPECT_FALSE(game->Shows("Unlock at Day 3"));
+  TapAndWait("BonusPlace/Bonus");
+  EXPECT_EQ(game->TextOf("Overlay/Notice"), "Coming soon");
 
   Open({.day = 2});
   TapAndWait("Menu/Delivery");
@@ -149,6 +151,17 @@ TEST_F(Home, IsCoveredWhileOffline) {
   Device::SetNetwork(Reachability::ViaCarrierDataNetwork);
   game->Wait(2.5f);
   EXPECT_TRUE(game->CanTap("Buttons/GoLive"));
+}
+
+TEST_F(Home, AWindowThatIsEnlargedGetsTheSharperPictures) {
+  Open({.day = 1});
+  const TextureRef page = Hub().cover->sprite->texture;
+  const Vec2i half = page->Read().size;
+  for (const Vec2i window : {Vec2i(1080, 1920), Vec2i(540, 960)}) {
+    game->Resize(window);
+    game->Step();
+    EXPECT_EQ(page->Read().size, half * 2);
+  }
 }
 
 TEST_F(Home, TheCamerasKeepTheDesignInView) {
