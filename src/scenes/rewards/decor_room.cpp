@@ -1,7 +1,6 @@
 // The decor room: her room above, and below it a drawer with the five tabs and the grid of items.
 #include "engine/input/pointer_events.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/asset_controller.h"
 #include "game/live/character_graphic_controller.h"
 #include "game/live/spine_anim_controller.h"
 #include "game/rewards/collection_deco.h"
@@ -17,6 +16,7 @@
 #include "scenes/kit/panels.h"
 #include "scenes/kit/shown_while.h"
 #include "scenes/shell/room.h"
+#include "scenes/tables/decor_table.h"
 
 namespace korva {
 namespace {
@@ -105,7 +105,7 @@ void BuildPicture(Ref<CollectionRoom> room, Node screen) {
 
 void BuildTabs(CollectionRoom& room, Node drawer) {
   const Node row = drawer.Group("Tabs", {1000, 170}).Pin(Align::kTop, 0, 71).Row(4);
-  for (const auto& category : AssetController::Instance()->ListDecorData) {
+  for (const auto& category : ReadDecor(TableEntry("decor"))) {
     const Node button =
         kit::PictureButton(row, std::string(kCategoryNames[category->DecoID]) + "Tab", "rewards/tab_off", {184, 170});
     button.Face().Image("Icon", category->AvatarOn).Fit(112, 112).At(0, -1);
