@@ -1,3 +1,4 @@
+#include "engine/physics/box_collider_2d.h"
 #include "game/core/task_controller.h"
 #include "game/live/pet_controller.h"
 #include "show.h"

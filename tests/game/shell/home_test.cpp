@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/camera.h"
+#include "engine/ui/image.h"
 #include "game/core/data_controller.h"
 #include "game/shell/camera_controller.h"
 #include "game/shell/confirm_popup.h"
