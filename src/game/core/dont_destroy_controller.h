@@ -7,7 +7,11 @@ namespace korva {
 
 class DontDestroyController : public SelfRegistering<DontDestroyController> {
  public:
-  void Awake() override { RegisterForTheRun(); }
+  void Awake() override {
+    // The services under a second copy must not wake: they would take the first ones' places, and go with it.
+    if (Instance()) object()->SetActive(false);
+    RegisterForTheRun();
+  }
 };
 
 }  // namespace korva

@@ -11,8 +11,6 @@
 namespace korva {
 
 void LocalServices::Awake() {
-  if (HasSdk<MediationSdk>()) return;  // The first scene was opened again.
-
   const ServiceSettings& settings = stage->Settings();
   if (settings.region) Device::SetRegion(*settings.region);
   // These services are all that the game connects to, so a machine without a network can play.

@@ -95,6 +95,16 @@ TEST(Splash, FillsItsBarOverSixSecondsWhileTheDotsCycle) {
   EXPECT_EQ(Scenes::ActiveName(), "Game");
 }
 
+TEST(Splash, OpenedAgainItLeavesTheFirstServicesInPlace) {
+  Playtest game({.forTesting = true});
+  ReachHome(game);
+  const Ref<DataController> first = DataController::Instance();
+  Scenes::Load("Splash");
+  game.Step(2);
+  ReachHome(game);
+  EXPECT_TRUE(first && DataController::Instance() == first);
+}
+
 TEST(Splash, AGameSceneOpenedWithoutItGoesBackToIt) {
   Playtest game({.forTesting = true});
   World::Clear();
