@@ -4,7 +4,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game/core/food_data_controller.h"
-#include "game/core/global_controller.h"
 #include "game/core/localization_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/shell/camera_controller.h"
@@ -70,8 +69,6 @@ void BuildGameScene() {
   GameScene scene;
   BuildCameras(scene);
   BuildControllers(scene);
-  // Screens need the splash's services. Without them the stage sends the game back there as it wakes.
-  if (!GlobalController::Instance()) return;
   BuildLayers(scene);
   for (const auto build :
        {BuildTopBar,     BuildHome,          BuildDayPicker,  BuildCharacter, BuildSushiGame,  BuildEatingShow,

@@ -2,7 +2,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
-#include "engine/scene/screen.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/graphics/graphics.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"

@@ -24,8 +24,8 @@ std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance
 std::vector<Ref<BoxCollider2D>> OverlapPointAll(Vec2 worldPoint);
 Ref<BoxCollider2D> OverlapPoint(Vec2 worldPoint);
 
-// For App. The contacts of one step end and then begin one at a time, in the order in which their colliders were enabled.
-// So a handler sees no contact that it has not been told of.
+// For App. The contacts of one step end and then begin one at a time, in the order in which their colliders were
+// enabled. So a handler sees no contact that it has not been told of.
 void Step();
 
 // For BoxCollider2D.
