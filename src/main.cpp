@@ -1,6 +1,7 @@
 // Korva Nest: reads the options and puts the layers together.
 #include "engine/assets/assets.h"
 #include "platform/command_line.h"
+#include "platform/heap_warmer.h"
 #include "platform/machine.h"
 #include "platform/main_loop.h"
 #include "scenes/launch.h"
@@ -17,6 +18,7 @@ struct Options {
 };
 
 void Play(const Options& options) {
+  const HeapWarmer warmer;
   // The window outlives the app, whose textures need its context to the last.
   Window window(options.window);
   App app(Machine::MakePlatform(options.dataFolder.empty() ? Machine::DataFolder(kProgram)

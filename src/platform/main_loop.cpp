@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kHighestFrameRate = 60;
 // SDL_WaitEvent would do, but with some video drivers it wakes a thousand times a second.
-constexpr std::chrono::milliseconds kBackgroundNap{50};
+constexpr std::chrono::milliseconds kBackgroundNap{100};
 
 void QueueKey(const SDL_Keysym& key) {
   switch (key.sym) {

@@ -1,4 +1,5 @@
 // What the real renderer puts into pixels. The window is 108 x 192, so a world unit is ten pixels.
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_mask.h"
 #include "platform/offscreen_device.h"
 #include "support/app_test.h"
+#include "support/folders.h"
 
 namespace korva {
 namespace {
@@ -213,6 +215,21 @@ TEST_F(Rendering, TexturesLoadWhenFirstSeenAndTakeUpdates) {
   ExpectPixels(Shot(), {{{1, 1}, kGreen}, {{1, -1}, kRed}, {{-1, 1}, kRed}});
   EXPECT_EQ(loads, 1);
   EXPECT_THROW(texture->Update({60, 0}, Bitmap::Transparent({50, 1})), std::out_of_range);
+}
+
+TEST_F(Rendering, PrefetchedAtlasesAreUploadedOneAFrame) {
+  Assets::Open(BakedAssetsFolder(), 0.5f);
+  for (const char* atlas : {"ui", "splash", "ui"}) Assets::Prefetch(atlas);
+  std::size_t expected = Texture::BytesInUse();
+  for (const char* picture : {"ui/panel", "splash/logo"}) {
+    for (int frame = 0; frame < 1000 && Texture::BytesInUse() == expected; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));  // Another thread is decoding.
+      Graphics::DrawFrame();
+    }
+    const Vec2i size = Assets::Sprite(picture)->texture->size();
+    expected += std::size_t{4} * size.x * size.y;
+    ASSERT_EQ(Texture::BytesInUse(), expected) << picture;
+  }
 }
 
 TEST_F(Rendering, LaysOutTrimmedSlicedTiledAndFilledSprites) {

@@ -12,6 +12,7 @@
 #include "game/cooking/snapshot_controller.h"
 #include "game/cooking/sushi_roll_game.h"
 #include "game/core/stage_controller.h"
+#include "platform/heap_warmer.h"
 
 namespace korva {
 namespace {
@@ -85,6 +86,7 @@ void Run(std::span<const int> arguments) {
   PrintStartUp(window, folder.path + "/start");
   PrintMinimised(window, folder.path + "/start");
 
+  const HeapWarmer warmer;
   FrameMeter meter(window);
   PlaytestOptions options = meter.Options();
   options.dataFolder = folder.path + "/play";

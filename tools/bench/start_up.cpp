@@ -11,6 +11,7 @@
 #include "bench/timed_device.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/time.h"
+#include "platform/heap_warmer.h"
 #include "platform/machine.h"
 #include "platform/main_loop.h"
 #include "scenes/launch.h"
@@ -19,7 +20,8 @@ namespace korva {
 namespace {
 
 constexpr int kStarts = 5, kFramesBeforeMinimising = 30;
-constexpr std::chrono::seconds kTimeMinimised{2};
+constexpr std::chrono::seconds kTimeMinimised{3};
+constexpr std::chrono::seconds kTimeToSettle{1};  // For the save, and for the atlases that are being decoded.
 
 // The game as main() puts it together, up to its first finished frame.
 struct RunningGame {
@@ -32,6 +34,7 @@ struct RunningGame {
     FinishPicture();
   }
 
+  HeapWarmer warmer;
   Window window;
   App app;
   MainLoop loop{app, window};
@@ -88,7 +91,7 @@ void PrintMinimised(const WindowOptions& window, const std::filesystem::path& da
     for (int i = 0; i < kFramesBeforeMinimising; ++i) game.loop.RunFrame();
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     std::thread([] {
-      std::this_thread::sleep_for(kTimeMinimised / 10);  // The last frame and the save are finished meanwhile.
+      std::this_thread::sleep_for(kTimeToSettle);
       const auto frame = Time::Frame();
       double busy = 0;
       const double passed = Milliseconds([&] {
