@@ -56,11 +56,11 @@ void BuildOffers(GameScene& scene, Node parent) {
     scene.home->buttonsUnlockedAfterMinimart.push_back(button);
     return button;
   };
-  offer("Spin", "pink", "ui/icon_wheel", 400, kit::Swaying(7, 2.6f))
+  offer("Spin", "pink", "ui/icon_wheel", 440, kit::Swaying(7, 2.6f))
       .OnPress(scene.hub, &GameUIController::ShowLuckySpin);
-  offer("Bag", "purple", "ui/icon_bag", 195, kit::Wiggling(3.2f))
+  offer("Bag", "purple", "ui/icon_bag", 225, kit::Wiggling(3.2f))
       .OnPress(scene.hub, &GameUIController::ShowBlindBagConfirm);
-  const Node bonus = offer("Bonus", "blue", "ui/icon_gift", 605, kit::Swaying(3, 3.4f));
+  const Node bonus = offer("Bonus", "blue", "ui/icon_gift", 655, kit::Swaying(3, 3.4f));
   bonus.OnPress(scene.hub, &GameUIController::ShowBonusUI);
   bonus.Face().Image("Lock", "ui/icon_lock").Fit(72, 72).Pin(Align::kTopRight, -16, -16);
 }

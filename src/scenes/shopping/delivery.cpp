@@ -72,8 +72,8 @@ void BuildHeader(Ref<UIShipFood> app, Node display) {
 void BuildOrderLine(Ref<UIShipFood> app, Node display) {
   const Node line = display.Image("Order", "ui/white").Tint(style::kBlush).Pin(Align::kBottom, 0, kFooterHeight / 2);
   line.FillWidth(kFooterHeight).Image("Edge", "ui/white").Tint(style::kInk).Pin(Align::kTop, 0, 0).FillWidth(6);
-  const Node count = line.Image("Count", "ui/pill").Size(216, 92).Pin(Align::kLeft, 160, 0);
-  count.Image("Icon", "ui/icon_cart").Size(116, 116).Pin(Align::kLeft, 14, 6);
+  const Node count = line.Image("Count", "ui/pill").Size(208, 92).Pin(Align::kLeft, 170, 0);
+  count.Image("Icon", "ui/icon_cart").Size(104, 104).Pin(Align::kLeft, 18, 6);
   app->txtTotal = count.Label("Number", style::kNumber).Fill(76, 6, 22, 0);
   app->txtCost = AddPrice(line.Image("Cost", "ui/pill").Size(240, 92).Pin(Align::kLeft, 406, 0), 54);
 

@@ -15,7 +15,7 @@ namespace {
 
 // Heights from the middle of the screen.
 constexpr float kCounterBack = 110, kScannerY = -180, kBeltY = -610, kCounterFront = -810;
-constexpr float kBeltMargin = 70;
+constexpr float kBeltMargin = 130;
 constexpr float kTallScreen = 2250;  // From here on there is room for more on the wall.
 constexpr float kPaperWidth = 516;   // Between the receipt's margins.
 
