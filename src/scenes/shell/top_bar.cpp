@@ -20,7 +20,7 @@ void BuildCoinCounter(GameScene& scene, Node bar) {
   rim.Image("Plus", "ui/circle_flat").Size(100, 100).At(320, 0);
   const Node field = kit::PictureButton(bar, "Coins", "ui/pill", {300, 84}).Pin(Align::kTopLeft, 208, kTopBarY);
   scene.buttonCoinField = field.OnPress(hub, &GameUIController::OnButtonCoinPlus);
-  hub->txtCoin = field.Face().Label("Count", style::kNumber, "0").Fill(62, 0, 74, 0);
+  hub->txtCoin = field.Face().Label("Count", style::kNumber, "0").Fill(68, 0, 86, 0);
   hub->coinEndIcon = field.Face().Image("Coin", "ui/coin").Size(104, 104).Pin(Align::kLeft, 12, 0);
   scene.btnCoinPlus = kit::RoundButton(bar, "CoinPlus", "green", "plus")
                           .Pin(Align::kTopLeft, 320, kTopBarY)

@@ -34,6 +34,10 @@ TEST_F(Home, TheFirstDayShowsOnlyTheLiveButtonAndPointsAtIt) {
                game->IsVisible("ScreenHand/Hand/Finger"));
   game->Wait(1);
   EXPECT_TRUE(game->IsVisible("ScreenHand/Hand/Finger"));
+  TapAndWait("Extras/Settings");
+  EXPECT_FALSE(game->IsVisible("ScreenHand/Hand/Finger"));  // The button is under the dialog.
+  TapAndWait("SettingsPanel/Card/Close");
+  EXPECT_TRUE(game->IsVisible("ScreenHand/Hand/Finger"));
 
   TapAndWait("Buttons/GoLive");
   EXPECT_FALSE(game->IsVisible("ScreenHand/Hand/Finger"));

@@ -51,6 +51,22 @@ TEST(MiniMart, ACartIsPickedScannedPaidAndEaten) {
   EXPECT_EQ(std::pair(SavedGame().DayIndex, SavedGame().LiveTaskIndex), std::pair(3, 0));
 }
 
+TEST(MiniMart, NoItemOnTheDeskIsBuriedUnderAnother) {
+  for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+    Save save = ShoppingDay(1000);
+    save.seed = seed;
+    Shopper game(save);
+    game.Enter("Mart");
+    for (int i = 0; i < 4; ++i) game.Pick("ChipsCheese");
+    game.GoToDesk();
+    std::vector<float> middles;
+    for (const auto& item : game.Find("ScanPlace")->children()) middles.push_back(item->WorldRect().Center().x);
+    ASSERT_EQ(middles.size(), 4u);
+    std::ranges::sort(middles);
+    for (int i = 1; i < 4; ++i) EXPECT_GT((middles[i] - middles[i - 1]) * kPixelsPerUnit, 110) << "seed " << seed;
+  }
+}
+
 TEST(MiniMart, EveryFoodStandsOnAShelfAndDraggingPicksNothing) {
   Shopper game({.day = 3, .coins = 1000, .missions = {1, 2, 3, 4}});  // No food hops for a mission.
   game.Tap("Menu/Mart");
