@@ -33,6 +33,7 @@ void GameUIController::Start() {
   btnToggleUI->SetActive(!isUION);
   for (const auto& scaler : canvasScalers) scaler->matchWidthOrHeight = IsUIMatchWidth() ? 0 : 1;
   cover->object()->SetActive(true);
+  Ads().HideMREC();  // A panel that was open when the last scene ended never got to hide it.
   UpdatePlayerName();
   UpdateDayProgress();
 }

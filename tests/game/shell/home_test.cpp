@@ -48,6 +48,16 @@ TEST_F(Home, TheFirstDayShowsOnlyTheLiveButtonAndPointsAtIt) {
   EXPECT_THAT(game->haptics(), testing::ElementsAre(HapticType::Success));
 }
 
+TEST_F(Home, TheRectangleAdGoesWithAPanelThatAReloadTakesAway) {
+  game.emplace(Saved({.day = 3}));
+  ReachHome(*game);
+  TapAndWait("BagPlace/Bag");
+  ASSERT_TRUE(game->IsVisible("RectangleAd/Frame"));
+  Scenes::Load("Game");
+  game->Wait(1);
+  EXPECT_FALSE(game->IsVisible("BagPopup/Card") || game->IsVisible("RectangleAd/Frame"));
+}
+
 TEST_F(Home, AButtonOpensOnItsDay) {
   Open({.day = 1});
   TapAndWait("Menu/Delivery");
