@@ -75,6 +75,7 @@ TEST_P(InAnyStage, QuittingLosesNothingThatWasSaved) {
 
   // Nor does it bar the way to the first mission's reward and the menu.
   PlayUntilSeen(game, "Menu/Mart");
+  game.Wait(4);  // The mission counts once its coins have landed.
   EXPECT_TRUE(IsPrefOn(Constants::Prefs::FirstMissionComplete));
 }
 
