@@ -1,4 +1,6 @@
 // What the real renderer puts into pixels. The window is 108 x 192, so a world unit is ten pixels.
+#include <thread>
+
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
