@@ -182,7 +182,8 @@ void UIHome::HideUnlockedMinimartPopup() {
 void UIHome::OnMartUnlocked() { Hub().ShowDailyBonus(); }
 
 void UIHome::ShowUnlockedButtons() {
-  if (SavedGame().DayIndex == 0 || IsPrefOn(Key::HomeButtonsUnlocked)) return;
+  // They come with the first mission's reward, and not with the login gift that the second day opens with.
+  if (SavedGame().DayIndex == 0 || !IsPrefOn(Key::FirstMissionComplete) || IsPrefOn(Key::HomeButtonsUnlocked)) return;
   Prefs::SetInt(Key::HomeButtonsUnlocked, 1);
   for (const ObjectRef& button : buttonsUnlockedAfterMinimart) {
     button->SetActive(true);

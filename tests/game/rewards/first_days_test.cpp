@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kDone[] = "NewDay/Done", kCloseMissions[] = "MissionsPopup/Card/Close";
 constexpr char kHand[] = "ScreenHand/Hand/Finger", kSpin[] = "SpinPlace/Spin";
+constexpr char kMartNews[] = "MartUnlockedPopup/Card/Confirm";
 
 // Reports a sushi and its live as the stages do, and returns in the first frame of the next Home.
 void FinishLive(DailyGame& game) {
@@ -26,6 +27,8 @@ void PlayFirstDay(DailyGame& game) {
   game.Press("LoginBonus/Card/Claim");
   game.Press("LoginBonus/Card/Close");
 }
+
+float SizeOf(const DailyGame& game, std::string_view path) { return game.Find(path)->localScale.x; }
 
 TEST(NewDay, TurnsTheNumberAndListsWhatTheDayUnlocks) {
   DailyGame game(PlaytestOptions{});
@@ -60,7 +63,7 @@ TEST(FirstDays, TheFirstMissionLeadsToTheMenuTheMartAndTheOffers) {
   PlayFirstDay(game);
   game.WaitFor("TaskBubble", 2);
   EXPECT_TRUE(game.IsVisible(kHand));
-  EXPECT_FALSE(game.IsVisible("Buttons/GoLive") || game.IsVisible("Menu/Mart"));
+  EXPECT_FALSE(game.IsVisible("Buttons/GoLive") || game.IsVisible("Menu/Mart") || game.IsVisible(kSpin));
 
   const int coins = SavedGame().Coin;
   game.Press("TaskBubble");
@@ -71,11 +74,16 @@ TEST(FirstDays, TheFirstMissionLeadsToTheMenuTheMartAndTheOffers) {
 
   game.Press(kCloseMissions);
   EXPECT_TRUE(game.CanTap("Buttons/GoLive") && game.CanTap("Menu/Mart"));
-  game.Press("MartUnlockedPopup/Card/Confirm");
+  EXPECT_FALSE(game.IsVisible(kSpin));  // The offers follow the news of the mart.
+  game.WaitFor(kMartNews, 2);
+  game.Tap(kMartNews);
+  game.WaitUntil([&] { return SizeOf(game, kSpin) > 0; }, 1);
+  EXPECT_LT(SizeOf(game, kSpin), 1) << "they pop in";
   SkipAdIfAny(game);
   EXPECT_FALSE(game.CanTap("Buttons/GoLive"));  // The mart is open.
 
   game.Restart();
+  EXPECT_EQ(SizeOf(game, kSpin), 1) << "once";
   game.Press("Menu/Missions");
   game.Press(kCloseMissions);
   game.Wait(1.5f);
@@ -90,13 +98,15 @@ TEST(FirstDays, ClosedWhileTheCoinsFlyThePopupStaysOutOfTheWay) {
   game.Press(kCloseMissions);
   const auto dealt = DataController::Instance()->TaskSaves.IDs;
   game.Wait(3);
-  EXPECT_TRUE(game.CanTap("Buttons/GoLive") && game.CanTap("TaskBubble") && game.CanTap(kSpin));
+  EXPECT_TRUE(game.CanTap("Buttons/GoLive") && game.CanTap("TaskBubble"));
   EXPECT_EQ(DataController::Instance()->TaskSaves.IDs, dealt);
 
-  // The news of the mart waits for the next closing.
+  // The news of the mart waits for the next closing, and the offers for the news.
   game.Press("Menu/Missions");
   game.Press(kCloseMissions);
-  game.WaitFor("MartUnlockedPopup/Card/Confirm", 2);
+  EXPECT_FALSE(game.IsVisible(kSpin));
+  game.Press("MartUnlockedPopup/Card/Close");
+  EXPECT_TRUE(game.CanTap(kSpin));
 }
 
 TEST(FirstDays, TheNewsOfTheMartDoesNotFollowThePlayerIntoAnotherScreen) {
