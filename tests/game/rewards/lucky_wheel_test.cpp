@@ -95,6 +95,48 @@ TEST(LuckyWheel, OneSpinADayIsFree) {
   EXPECT_EQ(EventNames("ads_lucky_spin").size(), 1);
 }
 
+TEST(LuckyWheel, ANewDaysSpinIsGivenUntilItsLoginGiftIsClaimedAndKeptUntilSpent) {
+  Playtest game(Saved({.day = 3}));
+  ReachHome(game);
+  const auto reopen = [&] {
+    TapAndSettle(game, kClose);
+    OpenWheel(game);
+  };
+  const auto enterHome = [&] {
+    TapAndSettle(game, "Menu/Decor");
+    TapAndSettle(game, "DecorRoom/Close");
+  };
+  game.SetDate("2026-01-06T09:00:00");
+  game.Relaunch();
+  ReachHome(game);
+  TapAndSettle(game, "LoginBonus/Card/Close");
+  for (int spin = 0; spin < 2; ++spin) {
+    OpenWheel(game);
+    ASSERT_FALSE(AsksForVideo(game)) << spin;
+    SpinFor(game, UILuckySpin::kCoins1);
+    game.WaitFor(kSpin);
+    EXPECT_TRUE(AsksForVideo(game));
+    TapAndSettle(game, kClose);
+  }
+
+  // Home gives the day's spin before the gift is claimed, and it stays.
+  game.SetDate("2026-01-07T09:00:00");
+  enterHome();
+  TapAndSettle(game, "LoginBonus/Card/Claim");
+  TapAndSettle(game, "LoginBonus/Card/Close");
+  OpenWheel(game);
+  EXPECT_FALSE(AsksForVideo(game));
+  SpinFor(game, UILuckySpin::kCoins1);
+  game.WaitFor(kSpin);
+  reopen();
+  EXPECT_TRUE(AsksForVideo(game));
+  TapAndSettle(game, kClose);
+  enterHome();
+  OpenWheel(game);
+  EXPECT_TRUE(AsksForVideo(game));
+  EXPECT_THAT(EventNames("ads_lucky_spin"), testing::IsEmpty());
+}
+
 TEST(LuckyWheel, HomeTakesNoTapsUntilItHasFaded) {
   Playtest game(Saved({.day = 3, .forTesting = true}));
   ReachHome(game);
