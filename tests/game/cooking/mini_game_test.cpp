@@ -61,10 +61,11 @@ class SushiGo : public testing::Test {
     game->WaitFor("WinPanel/Card/Claim");
   }
 
-  static bool LooksAngry() {
+  static bool Looks(SpriteRef AvatarCustomer::*face) {
     const auto customer = FindObjectsOfType<Customer>().back();
-    return std::ranges::count(customer->customers, customer->avatar->sprite, &AvatarCustomer::angryExpression) > 0;
+    return std::ranges::count(customer->customers, customer->avatar->sprite, face) > 0;
   }
+  static bool LooksAngry() { return Looks(&AvatarCustomer::angryExpression); }
   std::string Score() const { return game->TextOf("Score/Count"); }
   static auto Events() { return NamesOf(AnalyticsEvents("mini_game_")); }
 
@@ -130,7 +131,9 @@ TEST_F(SushiGo, WrongAndLateOrdersDoNotCountAndTheGameGoesOn) {
 
   order = NextOrder();
   EXPECT_EQ(Score(), "0/5");
+  EXPECT_TRUE(Looks(&AvatarCustomer::normalExpression));
   Serve(order);
+  EXPECT_TRUE(Looks(&AvatarCustomer::happyExpression));
   Serve({order[0]});  // One too many does no harm.
   NextOrder();
   EXPECT_EQ(Score(), "1/5");
