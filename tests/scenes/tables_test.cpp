@@ -18,6 +18,11 @@ TEST(Tables, AFaultIsReportedWithItsFileAndEntry) {
   const Reader dishes = [](const TableEntry& table) { ReadFoods(table, FoodOrigin::Ship); };
   const Reader wheel = [spin = UILuckySpin()](const TableEntry& table) mutable { ReadWheelTable(table, spin); };
   const Reader bag = [blindBag = UIBlindBag()](const TableEntry& table) mutable { ReadBagTable(table, blindBag); };
+  Playtest game({.scene = [] {}});
+  // The rice that the sushi game never lists, alone of the free ones.
+  const Json unlistedRiceOnly = Json::array({Assets::Table("ingredients")[1]["Ingredients"][3]});
+  const Json unlistedRiceMission = {
+      {"Type", "LiveSushiMaking"}, {"Layer", "SushiRice"}, {"Ingredient", "Seaweed"}, {"RewardCoin", 100}};
   struct Case {
     const char* table;
     Reader read;
@@ -34,14 +39,15 @@ TEST(Tables, AFaultIsReportedWithItsFileAndEntry) {
       {"dishes", dishes, "/27", Json::object(), "has 28 entries, but takes only 27"},
       {"ingredients", ReadIngredients, "/3/Ingredients", Json::array(), "[3] has too few free starters"},
       {"ingredients", ReadIngredients, "/2/Ingredients/1/AnimSkin", "x", "[2].Ingredients[1] needs an AnimSkin"},
+      {"ingredients", ReadIngredients, "/1/Ingredients", unlistedRiceOnly, "[1] has too few free starters"},
       {"missions", ReadMissions, "/1/Ingredient", "King Crab",
        "[1] requires an ingredient that its layer does not offer"},
+      {"missions", ReadMissions, "/2", unlistedRiceMission, "[2] requires an ingredient that its layer does not offer"},
       {"days", ReadDays, "/3", Json::array(), "[3] has 0 entries, but needs 1"},
       {"decor", ReadDecor, "/1/DecoID", 3, "[1].DecoID must be a whole number from 1 to 1"},
       {"lucky_wheel", wheel, "/rates/0", 0, "rates does not add up to 100"},
       {"mystery_bag", bag, "/rewardRates/Pet", -0.1, "rewardRates.Pet is negative"},
   };
-  Playtest game({.scene = [] {}});
   for (const Case& c : cases) {
     Json table = Assets::Table(c.table);
     table[Json::json_pointer(c.place)] = c.value;

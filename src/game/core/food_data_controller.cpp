@@ -30,6 +30,11 @@ FoodDataController::FoodDataController()
   for (FoodOrigin origin : kOriginsWithTables) FoodsOf(origin).resize(FoodIdentifiers(origin).size());
 }
 
+bool FoodDataController::IsOfferedOn(const IngredientData& ingredient, int dayIndex) {
+  const bool isListed = ingredient.Layer != SushiLayer::SushiRice || ingredient.Name != unlistedRiceName;
+  return isListed && !ingredient.OnlyOnRequest && !ingredient.IsDayLocked(dayIndex);
+}
+
 std::vector<FoodData>& FoodDataController::FoodsOf(FoodOrigin origin) {
   return *std::array{&Foods, &MiniMartFoods, &PetFoods}.at(static_cast<int>(origin));
 }

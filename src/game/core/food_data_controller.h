@@ -19,7 +19,7 @@ class FoodDataController : public Singleton<FoodDataController> {
   std::map<int, IngredientData> Ingredients;  // By ID; rebuilt by SetUp.
   std::vector<FoodData> Foods, MiniMartFoods, PetFoods;
   std::vector<FoodData> ListFoodsInMiniMart;
-  std::string unlistedRiceName = "Seaweed";  // The sushi game never offers it, so no mission may ask for it.
+  static constexpr std::string_view unlistedRiceName = "Seaweed";  // The sushi game's rice list leaves it out.
 
   // For edit mode: ticking a switch renumbers and renames the tables.
   bool updateIngredients = false, updateFoods = false;
@@ -31,6 +31,9 @@ class FoodDataController : public Singleton<FoodDataController> {
   // At every start of the game scene: makes the starters owned, without saving, and names the foods.
   void SetUp();
   void OnValidate() override;
+
+  // Whether the sushi game lists it on a day, whatever the fans ask for. A mission may ask only for such a one.
+  static bool IsOfferedOn(const IngredientData& ingredient, int dayIndex);
 
   // Throws for LiveSushi, which has no table.
   std::vector<FoodData>& FoodsOf(FoodOrigin origin);

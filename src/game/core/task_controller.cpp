@@ -60,8 +60,7 @@ void TaskController::RollRequirement(TaskData& task) const {
   task.RequiredSushiIngredientLayer = static_cast<int>(Utility::GetRandomEnum<SushiLayer>());
   std::vector<int> offered;
   for (const IngredientData& each : tables.LayerIngredients.at(task.RequiredSushiIngredientLayer).Ingredients) {
-    const bool isListed = each.Layer != SushiLayer::SushiRice || each.Name != tables.unlistedRiceName;
-    if (isListed && !each.OnlyOnRequest && !each.IsDayLocked(SavedGame().DayIndex)) offered.push_back(each.Index);
+    if (FoodDataController::IsOfferedOn(each, SavedGame().DayIndex)) offered.push_back(each.Index);
   }
   task.RequiredSushiIngredientID = Random::Pick(offered);
 }

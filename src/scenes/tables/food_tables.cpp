@@ -78,8 +78,8 @@ std::vector<LayerIngredient> ReadIngredients(const TableEntry& table) {
     auto& ingredients = layers.emplace_back().Ingredients;
     for (const TableEntry& item : entry.Member("Ingredients").Items())
       ingredients.push_back(ReadIngredient(item, layer));
-    const auto starters =
-        std::ranges::count_if(ingredients, [](const auto& each) { return each.IsStarter() && !each.OnlyOnRequest; });
+    const auto starters = std::ranges::count_if(
+        ingredients, [](const auto& each) { return each.IsStarter() && FoodDataController::IsOfferedOn(each, 0); });
     entry.Require(starters >= (layer == SushiLayer::Fillings ? kFewestStarterFillings : 1),
                   "has too few free starters");
   }

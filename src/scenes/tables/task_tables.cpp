@@ -1,5 +1,6 @@
 #include "scenes/tables/task_tables.h"
 
+#include "game/core/food_data_controller.h"
 #include "game/core/food_identifiers.h"
 #include "game/core/task_controller.h"
 #include "scenes/tables/food_tables.h"
@@ -23,7 +24,7 @@ void ReadRequiredIngredient(const TableEntry& entry, const std::vector<LayerIngr
   task.RequiredSushiIngredientLayer = static_cast<int>(entry.Enum<SushiLayer>("Layer"));
   const auto& ingredients = layers[task.RequiredSushiIngredientLayer].Ingredients;
   const auto found = std::ranges::find(ingredients, entry.Member("Ingredient").Text(), &IngredientData::Name);
-  entry.Require(found != ingredients.end() && !found->OnlyOnRequest && !found->IsDayLocked(kFirstDealtDayIndex),
+  entry.Require(found != ingredients.end() && FoodDataController::IsOfferedOn(*found, kFirstDealtDayIndex),
                 "requires an ingredient that its layer does not offer on day 2");
   task.RequiredSushiIngredientID = found - ingredients.begin();
 }
