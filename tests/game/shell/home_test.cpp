@@ -70,9 +70,31 @@ TEST_F(Home, AButtonOpensOnItsDay) {
   TapAndWait("BonusPlace/Bonus");
   EXPECT_EQ(game->TextOf("Overlay/Notice"), "Coming soon");
 
+  // The second day opens the rest of the menu, and the third the delivery.
+  const std::tuple<const char*, int, const char*> opens[] = {{"Menu/Mart", 1, "MiniMart/Shop/Shelves"},
+                                                             {"Menu/Missions", 1, "MissionsPopup/Card"},
+                                                             {"Menu/SushiGo", 1, "MiniGame/Contents"},
+                                                             {"Menu/Decor", 1, "DecorScenery/Picture"},
+                                                             {"Menu/Delivery", 2, "FoodDelivery/Phone"}};
+  for (const auto& [button, day, screen] : opens) {
+    Open({.day = day});
+    game->Tap(button);
+    game->WaitFor(screen, 5);
+    EXPECT_FALSE(game->Shows("Unlock at Day") || game->CanTap("Buttons/GoLive")) << button;
+  }
+}
+
+TEST_F(Home, TheTestSwitchShowsAToggleThatHidesTheControls) {
+  game.emplace(Saved({.day = 2}));
+  ReachHome(*game);
+  EXPECT_FALSE(game->IsVisible("ToggleUI"));
+
   Open({.day = 2});
-  TapAndWait("Menu/Delivery");
-  EXPECT_FALSE(game->Shows("Unlock at Day") || game->CanTap("Buttons/GoLive"));
+  for (const bool isShown : {true, false, true}) {
+    TapAndWait("ToggleUI");
+    EXPECT_EQ(game->IsVisible("Bar/Coins"), isShown);
+    EXPECT_EQ(game->CanTap("Buttons/GoLive"), isShown);
+  }
 }
 
 TEST_F(Home, PopupsStackOneLevelDeep) {
@@ -102,6 +124,16 @@ TEST_F(Home, APopupHiddenOnItsWayInLeavesNoWall) {
     EXPECT_FALSE(game->CanTap("Buttons/GoLive") || game->CanTap("BagPopup/Card/Confirm"));
     Hub().blindBagConfirm->Hide();
     game->Wait(1);
+    EXPECT_TRUE(game->CanTap("Buttons/GoLive") && !Hub().CurrentPopup) << frames;
+
+    // Covered on its way in, it comes back whole when the one over it goes.
+    Hub().ShowBlindBagConfirm();
+    game->Step(frames);
+    Hub().ShowMartExitConfirmPopup("Second", "Leave", {});
+    game->Wait(0.6f);
+    TapAndWait("MartExitPopup/Card/Close");
+    EXPECT_TRUE(game->CanTap("BagPopup/Card/Confirm")) << frames;
+    TapAndWait("BagPopup/Card/Close");
     EXPECT_TRUE(game->CanTap("Buttons/GoLive") && !Hub().CurrentPopup) << frames;
   }
 }
