@@ -52,10 +52,21 @@ TEST(Missions, AreMatchedByTheirKind) {
 }
 
 TEST(Missions, AListThatDoesNotFitIsDealtAnew) {
-  const std::vector<int> lists[] = {{}, {0}, {0, 1, 2, 99}, {0, 1, -1, 2}, {0, 1, 2, 3, 4}};
-  for (const auto& ids : lists) {
-    Playtest game(
-        Saved({.day = 1, .missions = ids, .missionsDone = std::vector<bool>(ids.size(), true), .forTesting = true}));
+  struct Case {
+    std::vector<int> ids;
+    std::size_t flags;
+  };
+  // None, one, an unknown or a negative entry, one too many, and too few flags.
+  const Case cases[] = {{{}, 0},          {{0}, 1}, {{0, 1, 2, 99}, 4}, {{0, 1, -1, 2}, 4}, {{0, 1, 2, 3, 4}, 5},
+                        {{0, 1, 2, 3}, 1}};
+  for (const auto& [ids, flags] : cases) {
+    PlaytestOptions options = Saved({.day = 1, .forTesting = true});
+    options.prepare = [prepare = options.prepare, ids, flags] {
+      prepare();
+      const TaskSaveData saved{.IDs = ids, .TaskDone = std::vector<bool>(flags, true)};
+      Prefs::SetString(RecordKey(".tasks"), WriteRecord(saved));
+    };
+    Playtest game(std::move(options));
     ReachHome(game);
     EXPECT_EQ(std::set(Saves().IDs.begin(), Saves().IDs.end()).size(), 4u);
     EXPECT_THAT(Saves().TaskDone, ElementsAre(false, false, false, false));

@@ -216,7 +216,8 @@ TEST_F(Home, TheCamerasKeepTheDesignInView) {
     Open({.day = 1, .size = {width, 960}});
     EXPECT_NEAR(CameraController::Instance()->UICamera->orthographicSize, halfHeight, 0.01f);
     EXPECT_EQ(CameraController::Instance()->GameCamera->fieldOfView, fieldOfView);
-    for (const char* control : {"Menu/Mart", "Menu/Decor", "Settings", "SpinPlace/Spin"})
+    for (const char* control :
+         {"Menu/Mart", "Menu/Decor", "Buttons/GoLive", "Settings", "CoinPlus", "SpinPlace/Spin", "BagPlace/Bag"})
       EXPECT_TRUE(game->CanTap(control));
   }
 }
