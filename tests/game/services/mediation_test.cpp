@@ -48,6 +48,21 @@ TEST_F(Mediated, UnderAVideoTheGameStandsStillAndTakesNoInput) {
   EXPECT_EQ(counter->count, 1);
 }
 
+TEST_F(Mediated, AVideoThatFailsToDisplayPaysNothingAndIsReloaded) {
+  Launch(R"({"rewarded": "fails_to_display"})");
+  Ads().ShowRewardedVideo(counter->Counting(), "Lucky Spin");
+  game->Step(2);
+  EXPECT_FALSE(IsAdOnScreen(*game));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Ads().ShowAOA({})) << "the failed video still counts as on the screen";
+  SkipAd(*game);
+  game->Wait(5);
+  EXPECT_EQ(counter->count, 0);
+  EXPECT_TRUE(Mediation().IsRewardReady());
+  EXPECT_THAT(AnalyticsEvents(), IsEmpty());
+  EXPECT_THAT(NamesOf(AttributionEvents()), ElementsAre("af_rewarded_logicgame", "af_rewarded_successfullyloaded"));
+}
+
 TEST_F(Mediated, AVideoOutlivesItsSceneButARewardDoesNot) {
   Launch();
   bool isPaid = false;
@@ -129,19 +144,6 @@ TEST_F(Mediated, FailedLoadsBackOffAndOneSuccessStartsAfresh) {
   EXPECT_EQ(secondsToNext("ad_reward_failed"), 2);
 }
 
-TEST_F(Mediated, AClosedAdHoldsOffAppOpenAdsForThreeSecondsFromTheLatestClose) {
-  Launch();
-  for (int video = 0; video < 2; ++video) {
-    Ads().ShowRewardedVideo({}, "Lucky Spin");
-    SkipAd(*game);
-    EXPECT_FALSE(IsAdOnScreen(*game)) << "the return from the video brought an app-open ad";
-    game->Wait(2.8f);
-    EXPECT_FALSE(Ads().ShowAOA({}));
-  }
-  game->Wait(0.3f);
-  EXPECT_TRUE(Ads().ShowAOA({}));
-}
-
 TEST_F(Mediated, TheFunnelAndEachPaidImpressionAreReported) {
   Launch(R"({"revenue": 0.25, "region": "JP", "units": {"rewarded": "r-1"}})");
   Ads().ShowRewardedVideo({}, "Get Ingredient");
@@ -215,13 +217,14 @@ TEST_F(Mediated, ARectangleThatHasNotLoadedIsCreatedAgainForTheNextRequest) {
 }
 
 TEST_F(Mediated, WithoutConsentEveryRequestIsRefusedUntilALaunchAfterItIsGiven) {
-  Open(R"({"gdpr": true})");
+  Open(R"({"gdpr": true, "region": "RU"})");
   SavedGame().DayIndex = 1;
   game->Wait(21);
   for (int attempt = 0; attempt < 2; ++attempt) {
     Ads().ShowBanner();
     Ads().ShowMREC();
     Ads().ShowRewardedVideo(counter->Counting(), "Lucky Spin");
+    EXPECT_FALSE(Ads().ShowAOA({}));
     EXPECT_FALSE(ShowsInterstitial());
   }
   EXPECT_FALSE(game->IsVisible("AdTag"));

@@ -35,6 +35,33 @@ TEST_P(AppOpen, CoversTheGameHoldsOffInterstitialsAndComesAgainOnAReturn) {
   EXPECT_EQ(counter->count, 1);
 }
 
+TEST_P(AppOpen, IsHeldOffForThreeSecondsAfterTheLatestVideoOrInterstitialCloses) {
+  LaunchInRegion();
+  game->Wait(20);
+  const std::function<void()> video = [] { Ads().ShowRewardedVideo({}, "Lucky Spin"); };
+  const std::function<void()> interstitial = [] { Ads().ShowInterstitial("Next Level"); };
+  for (const auto& show : {video, video, interstitial}) {
+    show();
+    SkipAd(*game);
+    EXPECT_FALSE(IsAdOnScreen(*game)) << "the return from the ad brought an app-open ad";
+    game->Wait(2.8f);
+    EXPECT_FALSE(Ads().ShowAOA({}));
+  }
+  game->Wait(0.3f);
+  EXPECT_TRUE(Ads().ShowAOA({}));
+}
+
+TEST_P(AppOpen, ItsCloseActionGoesWithItsScene) {
+  LaunchInRegion();
+  bool isClosed = false;
+  ASSERT_TRUE(Ads().ShowAOA({counter, [&] { isClosed = true; }}));
+  Scenes::Load("Test");
+  SkipAd(*game);
+  EXPECT_FALSE(isClosed);
+  game->Wait(AdStage::kAppOpenLoadSeconds);
+  EXPECT_TRUE(Ads().ShowAOA({})) << "the close was not taken in";
+}
+
 TEST_P(AppOpen, OneThatFailsToDisplayBlocksNothingAndIsReloaded) {
   LaunchInRegion(R"(, "app_open": "fails_to_display")");
   EXPECT_TRUE(Ads().ShowAOA(counter->Counting()));
