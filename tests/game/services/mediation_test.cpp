@@ -241,6 +241,29 @@ TEST_F(Mediated, WithoutConsentEveryRequestIsRefusedUntilALaunchAfterItIsGiven) 
   EXPECT_TRUE(Mediation().IsRewardReady());
 }
 
+TEST_F(Mediated, TheTestSwitchPaysAtOnceAndAsksForNoAdButStillHidesThem) {
+  Launch("{}", /*forTesting=*/true);
+  game->Wait(20);
+  Ads().ShowRewardedVideo(counter->Counting(), "Lucky Spin");
+  EXPECT_EQ(counter->count, 1);
+  Ads().ShowBanner();
+  Ads().ShowMREC();
+  EXPECT_FALSE(Ads().ShowAOA({}));
+  EXPECT_FALSE(ShowsInterstitial());
+  EXPECT_FALSE(game->IsVisible("AdTag"));
+  EXPECT_THAT(AttributionEvents(), IsEmpty());
+
+  Launch();
+  Ads().ShowBanner();
+  Ads().ShowMREC();
+  game->Step(2);
+  ASSERT_TRUE(game->IsVisible("BannerAd") && game->IsVisible("RectangleAd"));
+  Ads().ForTesting = true;
+  Ads().HideBanner();
+  Ads().HideMREC();
+  EXPECT_FALSE(game->IsVisible("BannerAd") || game->IsVisible("RectangleAd"));
+}
+
 TEST_F(Mediated, AdsLeaveTheGamesRandomNumbersAlone) {
   Launch();
   Random::Seed(7);
