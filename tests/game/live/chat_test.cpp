@@ -61,14 +61,22 @@ TEST(Chat, AFanLineTakesAnyPlayerNameLiterallyAndHalfTheTimeAnEmoji) {
   EXPECT_NEAR(emoji, 490, 50);
 }
 
-TEST(Chat, NeverHidesHerMouthOrTheFood) {
-  Show game({.day = 3});
-  game.Start(std::vector(3, FirstFood(FoodOrigin::Ship, FoodInteraction::Drink)), TaskType::FoodShipping);
-  for (int frame = 0; frame < 600; ++frame, game.Step()) {
-    for (const auto& line : Lines(game, "Live/Stream/Chat")) {
-      const Rect bubble = ObjectRef(line->txtChat)->parent()->WorldRect();
-      ASSERT_FALSE(bubble.Overlaps(game.Find("Mouth")->WorldRect()));
-      ASSERT_FALSE(bubble.Overlaps(game.foods[0]->avatar->object()->WorldRect()));
+TEST(Chat, NeverHidesHerMouthOrTheFoodAtAnyShape) {
+  for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(720, 960)}) {
+    for (const bool isOnPlate : {true, false}) {
+      Show game({.day = 3, .size = size});
+      isOnPlate
+          ? game.Start(Slices(6), TaskType::LiveSushiMaking)
+          : game.Start(std::vector(4, FirstFood(FoodOrigin::Ship, FoodInteraction::Drink)), TaskType::FoodShipping);
+      std::vector<Rect> uncovered{game.Find("Mouth")->WorldRect()};
+      for (const auto& food : game.foods) uncovered.push_back(food->avatar->object()->WorldRect());
+      for (int frame = 0; frame < 600; ++frame, game.Step()) {
+        for (const auto& line : Lines(game, "Live/Stream/Chat")) {
+          const Rect bubble = ObjectRef(line->txtChat)->parent()->WorldRect();
+          ASSERT_TRUE(std::ranges::none_of(uncovered, [&](const Rect& each) { return bubble.Overlaps(each); }))
+              << size.x << " x " << size.y << (isOnPlate ? ", on the plate" : ", on the table");
+        }
+      }
     }
   }
 }
