@@ -36,7 +36,8 @@ TEST(FanPage, GreetsFirstAndBringsTheRequestWithTheEighthLine) {
 TEST(Chat, WhatThePlayerTypesShowsLiterallyAndStaysInItsBubble) {
   Show game({.day = 3});
   game.Start(Slices(6), TaskType::LiveSushiMaking);
-  for (const std::string& typed : {std::string("<b>hi</b> <sprite=3> &lt; <color="), std::string(60, 'W')}) {
+  const std::string words = "as many words as the field takes, which wrap onto a 2nd line";
+  for (const std::string& typed : {std::string("<b>hi</b> <sprite=3> &lt; <color="), std::string(60, 'W'), words}) {
     game.Tap("Live/Stream/ChatField/Input");
     game.Type(typed);
     game.Wait(1.5f);
