@@ -135,15 +135,32 @@ TEST(MiniMart, TheCartAdmitsWhatFitsAndTheCoinsCover) {
 }
 
 TEST(MiniMart, AVideoFoodTakesAVideoForEachPickAndStillCostsItsPrice) {
-  Shopper game(ShoppingDay(1000));
+  Shopper game(WithPet(ShoppingDay(1000)));
   game.Enter("Mart");
   game.Pick("PimoSnackWasabi");
   WatchVideo(game);
   game.Pick("PimoSnackWasabi");
   SkipAd(game);
   EXPECT_EQ(CartLine(game), "1/4 120");
+  game.Pick("PimoUnicorn");
+  WatchVideo(game);
+  for (int i = 0; i < 2; ++i) game.Pick("PawCookie");
+
+  // A full cart turns the food down only once its video has played.
+  game.Pick("MilkTeaHoney");
+  EXPECT_FALSE(game.Shows("Your cart is full!"));
+  WatchVideo(game);
+  game.Wait(0.2f);
+  EXPECT_TRUE(game.Shows("Your cart is full!"));
+  EXPECT_EQ(CartLine(game), "4/4 330");
+
+  std::vector<std::string> placements;
+  for (const auto& shown : AnalyticsEvents("ad_reward_show")) placements.push_back(shown.params.at("placement"));
+  EXPECT_THAT(placements, ElementsAre("Get Minimart Food PimoSnackWasabi", "Get Minimart Food PimoSnackWasabi",
+                                      "Get Pet Food PimoUnicorn", "Get Minimart Food MilkTeaHoney"));
   EXPECT_THAT(AnalyticsEvents("ads_buy"),
-              ElementsAre(RecordedEvent{"ads_buy_mart_item_PimoSnackWasabi", {{"item_id", "PimoSnackWasabi"}}}));
+              ElementsAre(RecordedEvent{"ads_buy_mart_item_PimoSnackWasabi", {{"item_id", "PimoSnackWasabi"}}},
+                          RecordedEvent{"ads_buy_mart_item_PimoUnicorn", {{"item_id", "PimoUnicorn"}}}));
 }
 
 TEST(MiniMart, OnlyTheFoodOfAnOpenMartMissionIsPointedOut) {
