@@ -75,6 +75,8 @@ TEST_F(Character3DTest, TheRagdollIsCollectedWhileEditingAndTakesOverFromTheAnim
   EXPECT_EQ(character->characterAnims.at(0).NumAnims, 1);
   EXPECT_TRUE(hips->isKinematic && second->isTrigger && !character->refresh);
 
+  character->DisableAnimator(false);
+  EXPECT_TRUE(hips->isKinematic && !animator->IsEnabled());
   hips->velocity = {1, 0, 0};
   character->DisableAnimator();
   EXPECT_FALSE(hips->isKinematic || second->isTrigger || animator->IsEnabled());

@@ -50,6 +50,7 @@ TEST_F(CurvedLineTest, APathGrowsInFrontAndGivesWhatLiesAhead) {
   space->SetPosition(Vec2(100, 0));
   ComplexPath path = CurveLineSmoother::GetBezierCurvePoints({{2, 1, 0}, {4, 0, 0}, {6, 1, 0}, {8, 0, 0}}, space);
   path.AddPointToVertex({0, 0, 0});
+  EXPECT_THAT(path.OriginalPoints, ElementsAre(Vec3(0), Vec3(2, 1, 0), Vec3(4, 0, 0), Vec3(6, 1, 0), Vec3(8, 0, 0)));
   EXPECT_EQ(path.Vertex->localPoints().front(), Vec3(0));
 
   for (const auto& [x, left] : {std::pair{3.f, 3}, {5.f, 2}, {9.f, 0}}) {

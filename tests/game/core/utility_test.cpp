@@ -108,10 +108,12 @@ TEST(TileGenerator, LaysOutSquaresAndHexagons) {
   EXPECT_THAT(GenerateSquareTilePos2D({2, 2}, 1, 0.5f),
               ElementsAre(IsAbout(1, -1), IsAbout(-1, -1), IsAbout(1, 1), IsAbout(-1, 1)));
   EXPECT_THAT(GenerateSquareTilePos2D({3, 0}, 1, 0), IsEmpty());
+  EXPECT_THAT(GenerateSquareTilePos2D({0, 3}, 1, 0), IsEmpty());
   EXPECT_THAT(GenerateSquareTilePos({1, 1, 1}, 2, 0), ElementsAre(Vec3(0)));
   EXPECT_THAT(GenerateSquareTilePos({1, 1, 2}, 2, 0), ElementsAre(Vec3(0, 0, -1), Vec3(0, 0, 1)));
   EXPECT_THAT(GenerateHexTilePos({2, 2}, 1, 3, 1),
               ElementsAre(IsAbout(-3.5f, -4.5f), IsAbout(-1.5f, 1.5f), IsAbout(0.5f, -4.5f), IsAbout(2.5f, 1.5f)));
+  EXPECT_THAT(GenerateHexTilePos({0, 2}, 1, 3, 1), IsEmpty());
 }
 
 }  // namespace

@@ -78,12 +78,16 @@ TEST_F(BackgroundTest, PicksColoursInPairsAndLeavesSharedMaterialsAlone) {
   const auto plane = Make<PlaneBackground>();
   plane->planeMesh = Make<MeshRenderer>();
   plane->background = Make<SpriteRenderer>();
-  plane->colorSpritePairs = {{std::make_shared<Sprite>(), dusk}};
+  plane->autoStart = true;
   const MaterialRef shared = plane->planeMesh->sharedMaterial;
+  camera->backgroundColor = night;
   Step();
+  EXPECT_EQ(camera->backgroundColor, night);
   EXPECT_EQ(gradient->skyline->color, kWhite);
+  EXPECT_EQ(plane->planeMesh->material().color, kWhite);
   EXPECT_FALSE(plane->background->sprite);
 
+  plane->colorSpritePairs = {{std::make_shared<Sprite>(), dusk}};
   plane->ChangeColor();
   EXPECT_EQ(plane->planeMesh->material().color, dusk);
   EXPECT_TRUE(plane->background->sprite);
