@@ -75,6 +75,7 @@ TEST(Delivery, TheOrderHoldsExactlyThreeDishesAndIsForgottenOnClosing) {
   game.Wait(0.2f);
   EXPECT_TRUE(game.Shows("Your cart is full!"));
   EXPECT_EQ(game.TextOf("LovelyPizza/InOrder/Count"), "1");
+  EXPECT_EQ(OrderLine(game), "3/3 740 Add 0 more");
 
   game.Tap(kPay);
   game.WaitFor("Confirm");

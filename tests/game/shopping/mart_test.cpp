@@ -173,13 +173,21 @@ TEST(MiniMart, OnlyTheFoodOfAnOpenMartMissionIsPointedOut) {
     return names;
   };
   game.SetMission(0, MiniMartFood::ChipsCheese);  // The second pet treat has the same number.
+  TaskController::Instance()->CurrentTasks.at(3).Type = TaskType::MinimartShopping;
+  game.SetMission(3, MiniMartFood::ChipsShrimp);
+  const auto enterAfterFinishing = [&](int mission) {
+    game.LeaveMart();
+    TaskController::Instance()->SetTaskDone(mission);
+    game.Enter("Mart");
+  };
   game.Enter("Mart");
   EXPECT_THAT(hopping(), ElementsAre("ChipsCheese"));
   EXPECT_EQ(game.Find<Image>("MissionNote/Goal")->sprite->name, "mart_foods/chips_cheese_0");
 
-  game.LeaveMart();
-  TaskController::Instance()->SetTaskDone(0);
-  game.Enter("Mart");
+  enterAfterFinishing(0);
+  EXPECT_THAT(hopping(), ElementsAre("ChipsShrimp"));
+  EXPECT_EQ(game.Find<Image>("MissionNote/Goal")->sprite->name, "mart_foods/chips_shrimp_0");
+  enterAfterFinishing(3);
   EXPECT_THAT(hopping(), ElementsAre());
   EXPECT_FALSE(game.IsVisible("MissionNote"));
 }
