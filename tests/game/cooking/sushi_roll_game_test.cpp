@@ -109,6 +109,15 @@ TEST(SushiRollGame, TakesNoIngredientOutsideItsOwnStep) {
   use(id::kAvocado);
   kitchen.Guide();
   EXPECT_EQ(kitchen.game->rolledSushi->fillingFaces[0]->sprite->name, "sushi/tuna_core");
+
+  for (int i = 0; i < 5; ++i) kitchen.Cut();
+  kitchen.Lay(std::vector(6, id::kSesame));
+  EXPECT_FALSE(kitchen.CanTap(Kitchen::Row(id::kSesame))) << "the list is sliding away";
+  use(id::kWasabi);
+  kitchen.WaitFor(Kitchen::kGoLive);
+  for (const auto& slice : kitchen.game->sushiPlate->object()->FindAllInChildren<RolledSushi>()) {
+    EXPECT_EQ(slice->topping->sprite->name, "sushi/top_sesame");
+  }
   EXPECT_THAT(TaskController::Instance()->TaskDone, ElementsAre());
 }
 
