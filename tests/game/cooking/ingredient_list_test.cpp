@@ -55,6 +55,26 @@ TEST(IngredientList, RowsShowWhatTheyCostAndWhatTheMissionAsksFor) {
   EXPECT_FALSE(kitchen.IsVisible("ScreenHand/Hand/Finger"));
 }
 
+TEST(IngredientList, ADragOfTheListPutsTheHandAwayButCallsOffNoToppingsHint) {
+  constexpr char kFinger[] = "ScreenHand/Hand/Finger";
+  Kitchen kitchen({.day = 1});
+  const auto dragList = [&] {  // Back against its start, so that the first row stays in sight.
+    const Vec2 grip = kitchen.CenterOf("Ingredients/List");
+    kitchen.Drag(grip, grip + Vec2(200, 0));
+  };
+  dragList();
+  kitchen.Wait(2);
+  EXPECT_FALSE(kitchen.IsVisible(kFinger)) << "the wrap's hint is called off";
+
+  kitchen.Roll();
+  for (int i = 0; i < 5; ++i) kitchen.Cut();
+  kitchen.WaitFor(Kitchen::Row(id::kSesame));
+  dragList();
+  kitchen.WaitFor(kFinger, 1);
+  dragList();
+  EXPECT_FALSE(kitchen.IsVisible(kFinger));
+}
+
 TEST(IngredientList, BuysWithTheLastCoinAndLaysAtOnce) {
   Kitchen kitchen({.day = 1, .coins = 200});
   kitchen.Choose(id::kSalmonWrap);
