@@ -18,10 +18,14 @@ const std::vector kWanted{id::kAvocado, id::kCucumber, id::kSalmonWrap, id::kBro
 
 int SliceCount(const Kitchen& kitchen) { return kitchen.game->object()->FindAllInChildren<RolledSushi>().size() - 1; }
 
+Vec2 InWindow(const ObjectRef& object) {
+  return Screen::ToWindow(Vec2(object->Position()) * kPixelsPerUnit + Screen::Size() / 2.f);
+}
+
 // Where the finger of a hand is, once the hand shows.
 Vec2 AwaitHand(Kitchen& kitchen, const std::string& hand) {
   kitchen.WaitFor(hand + "/Hand/Finger", 4);
-  return Screen::ToWindow(Vec2(kitchen.Find(hand)->Position()) * kPixelsPerUnit + Screen::Size() / 2.f);
+  return InWindow(kitchen.Find(hand));
 }
 
 TEST(SushiRollGame, ANewPlayerMakesAPlateByFollowingTheHand) {
@@ -93,6 +97,36 @@ TEST(SushiRollGame, ASheetInPiecesTilesTheMatAndGoesWhenItIsReplaced) {
   ASSERT_EQ(field->ChildCount(), 1);
   EXPECT_EQ(field->Child(0)->LocalPosition(), Vec3(0));
   EXPECT_EQ(kitchen.game->rolledSushi->body->sprite->name, "sushi/wrap_seaweed_body");
+}
+
+TEST(SushiRollGame, TheMatRollsUpWhatLiesOnIt) {
+  Kitchen kitchen({.day = 2});
+  kitchen.Lay({id::kSeaweed});
+  kitchen.Lay({id::kWhiteRice});
+  for (int filling : {id::kTuna, id::kCucumber, id::kEggRoll}) kitchen.Choose(filling);
+  kitchen.WaitFor("SushiRoll/Done");
+  // Along the first filling, which the roller passes first.
+  const ObjectRef filling = kitchen.game->ingredientFields[2]->Child(0);
+  const auto row = [&] {
+    const Bitmap picture = kitchen.Picture();
+    const Vec2i middle = InWindow(filling);
+    std::vector<int> pixels;
+    for (int x = middle.x - 150; x <= middle.x + 150; x += 10) {
+      const auto pixel = picture.pixels.begin() + 4 * (middle.y * picture.size.x + x);
+      pixels.push_back(pixel[0] + pixel[1] + pixel[2]);
+    }
+    return pixels;
+  };
+  const std::vector laid = row();
+
+  kitchen.Tap("SushiRoll/Done");
+  const ObjectRef roller = kitchen.game->bambooSushiRollMatMask;
+  // Till the roller, which is some 1.8 units thick, has gone past it.
+  kitchen.WaitUntil([&] { return roller->Position().y < filling->Position().y - 1.4f; }, 2);
+  const std::vector rolled = row();
+  int unchanged = 0;
+  for (std::size_t i = 0; i < laid.size(); ++i) unchanged += std::abs(laid[i] - rolled[i]) < 8;
+  EXPECT_LT(unchanged, std::ssize(laid) / 8) << "what lay there is rolled up, and the counter shows";
 }
 
 TEST(SushiRollGame, TakesNoIngredientOutsideItsOwnStep) {
