@@ -40,9 +40,8 @@ void Open(std::shared_ptr<FileSystem> files, std::filesystem::path dataFolder) {
   } catch (const std::system_error& failure) {
     const std::string advice = fmt::format("cannot make the data folder {} ({}); choose another with --data-dir",
                                            dataFolder.string(), failure.code().message());
-    // A path that can never be a folder is a mistake. A full or read-only disk may mend, and each flush tries again.
-    if (failure.code() == std::errc::not_a_directory || failure.code() == std::errc::file_exists)
-      throw std::runtime_error(advice);
+    // A full disk may mend, and each flush tries again. Anything else would lose all progress while seeming to save.
+    if (failure.code() != std::errc::no_space_on_device) throw std::runtime_error(advice);
     Log::Error("{}", advice);
   }
   FileSystem::Lock lock;

@@ -35,6 +35,7 @@ TEST_F(ProgramsTest, BadInputGetsOneClearLineAndAFailureCode) {
       {"korvanest", "no display"},
       {"SDL_VIDEODRIVER=dummy korvanest", "OpenGL ES 3"},
       {"SDL_VIDEODRIVER=offscreen korvanest --data-dir /dev/null/save", "cannot make the data folder"},
+      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir /proc/korvanest", "cannot make the data folder"},
       {"SDL_VIDEODRIVER=offscreen korvanest --data-dir .", "another game is already running"},
       {"cp \"$(command -v korvanest)\" moved && SDL_VIDEODRIVER=offscreen ./moved", "Run ./play"},
       {"korvanest-playtest --now tomorrow", "like 2026-01-05T09:00:00"},
