@@ -63,6 +63,12 @@ TEST_F(OwnershipTest, NoCallbackOutlivesItsOwner) {
       {"component destroyed", [](auto owner) { World::DestroyComponent(owner); }, 0},
       {"parent destroyed", [](auto owner) { Destroy(owner->object()->parent()); }, 0},
       {"scene reloaded", [](auto) { Scenes::Load("Game"); }, 0},
+      {"kept across a scene reload",
+       [](auto owner) {
+         World::KeepAcrossScenes(owner->object()->parent());
+         Scenes::Load("Game");
+       },
+       kWays},
   };
   for (const auto& [name, end, expectedCalls] : cases) {
     calls = 0;
