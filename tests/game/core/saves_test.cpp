@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas_scaler.h"
 #include "game/core/asset_controller.h"
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
+#include "support/ads.h"
 #include "support/expect_error.h"
 #include "support/saved_game.h"
 
@@ -93,6 +95,36 @@ TEST(Splash, FillsItsBarOverSixSecondsWhileTheDotsCycle) {
   EXPECT_EQ(Scenes::ActiveName(), "Splash");
   game.Wait(0.2f);
   EXPECT_EQ(Scenes::ActiveName(), "Game");
+}
+
+TEST(Splash, AnAppOpenAdHoldsTheGameBackUntilItClosesAndThenLetsItInAtOnce) {
+  constexpr float kBarTime = 6;
+  Playtest game;
+  EXPECT_EQ(Prefs::GetInt(Constants::Prefs::AppOpenCount), 1);
+  game.WaitFor("AdClose");  // Even on the first launch.
+  ASSERT_LT(game.Elapsed(), kBarTime - 1);
+  SkipAd(game);
+  EXPECT_EQ(Scenes::ActiveName(), "Game");
+
+  game.Relaunch();
+  game.WaitFor("AdClose");
+  game.Wait(kBarTime);
+  EXPECT_EQ(Scenes::ActiveName(), "Splash");
+  SkipAd(game);
+  EXPECT_EQ(Scenes::ActiveName(), "Game");
+}
+
+TEST(Splash, MatchesTheWidthOfANarrowScreenAndTheHeightOfAWideOne) {
+  const struct {
+    Vec2i size;
+    float match;
+    Vec2 worldSize;
+  } cases[]{{{1080, 2400}, 0, {4.5f, 10}}, {{1080, 1920}, 1, {5.625f, 10}}, {{1536, 2048}, 1, {7.5f, 10}}};
+  for (const auto& [size, match, worldSize] : cases) {
+    const Playtest game({.size = size});
+    EXPECT_EQ(game.Find<CanvasScaler>("Splash")->matchWidthOrHeight, match) << size.x << " x " << size.y;
+    EXPECT_EQ(GlobalController::ScreenSize(), worldSize) << size.x << " x " << size.y;
+  }
 }
 
 TEST(Splash, OpenedAgainItLeavesTheFirstServicesInPlace) {
