@@ -216,6 +216,34 @@ TEST_F(Mediated, ARectangleThatHasNotLoadedIsCreatedAgainForTheNextRequest) {
               ElementsAre("af_mrec_logicgame", "af_mrec_successfullyloaded", "af_mrec_logicgame", "af_mrec_displayed"));
 }
 
+TEST_F(Mediated, ForTestingAVideoPaysAtOnceAndNothingElseIsAskedForButHidingStillWorks) {
+  Launch("{}", /*forTesting=*/true);
+  int paid = 0;
+  Ads().ShowRewardedVideo({counter, [&] { ++paid; }}, "Lucky Spin");
+  EXPECT_EQ(paid, 1);
+  Ads().ShowBanner();
+  Ads().ShowMREC();
+  EXPECT_FALSE(Ads().ShowAOA({}));
+  EXPECT_FALSE(ShowsInterstitial());
+  game->Pause();
+  game->Resume();
+  game->Wait(4);
+  EXPECT_FALSE(IsAdOnScreen(*game) || game->IsVisible("BannerAd") || game->IsVisible("RectangleAd"));
+  EXPECT_THAT(AnalyticsEvents("ad_"), IsEmpty());
+  EXPECT_THAT(AttributionEvents(), IsEmpty());
+
+  Launch();
+  Ads().ShowBanner();
+  Ads().ShowMREC();
+  game->Step(2);
+  ASSERT_TRUE(game->IsVisible("BannerAd") && game->IsVisible("RectangleAd"));
+  Ads().ForTesting = true;
+  Ads().HideBanner();
+  Ads().HideMREC();
+  game->Step();
+  EXPECT_FALSE(game->IsVisible("BannerAd") || game->IsVisible("RectangleAd"));
+}
+
 TEST_F(Mediated, WithoutConsentEveryRequestIsRefusedUntilALaunchAfterItIsGiven) {
   Open(R"({"gdpr": true, "region": "RU"})");
   SavedGame().DayIndex = 1;
