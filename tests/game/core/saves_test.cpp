@@ -84,6 +84,41 @@ TEST(Saves, AClaimedItemIsOwnedAfterARestart) {
   EXPECT_THAT(AssetController::Instance()->UnownedItems(1), ElementsAre(1, 2, 4, 5, 6, 7));
 }
 
+TEST(Decor, ALevelItemUnlocksOnItsDayAndTheTestSwitchUnlocksEveryItem) {
+  Playtest game(Saved({.day = 3}));
+  ShopItemData byLevel{.UnlockBy = UnlockConditions::Level, .UCTotal = 4}, byCoin{.UCTotal = 2};
+  byCoin.ucCurrent = byLevel.ucCurrent = 3;
+  EXPECT_FALSE(byLevel.IsUnlocked());
+  SavedGame().DayIndex = 4;
+  EXPECT_TRUE(byLevel.IsUnlocked());
+  EXPECT_TRUE(byCoin.IsUnlocked());
+  EXPECT_FALSE(ShopItemData{.UCTotal = 2}.IsUnlocked());
+  Ads().ForTesting = true;
+  EXPECT_TRUE(ShopItemData{.UCTotal = 2}.IsUnlocked());
+}
+
+TEST(Decor, TheShopOrderIsTheWrittenOneAndNoStrictOrdering) {
+  Playtest game;
+  const auto item = [](int levelLimit, int total, bool isOwned = false) {
+    ShopItemData data{.LevelLimit = levelLimit, .UCTotal = total};
+    data.ucCurrent = isOwned ? total : 0;
+    return data;
+  };
+  const struct {
+    ShopItemData x, y;
+    int order;
+  } cases[]{
+      {item(9, 9, true), item(0, 1, true), -1},
+      {item(0, 1), item(9, 9, true), 1},
+      {item(1, 5), item(2, 1), -1},
+      {item(2, 1), item(1, 5), -1},
+      {item(1, 1), item(1, 1), 1},
+  };
+  for (const auto& [x, y, order] : cases) {
+    EXPECT_EQ(AssetController::ShopItemComparer(x, y), order) << x.LevelLimit << " " << x.UCTotal;
+  }
+}
+
 TEST(Splash, FillsItsBarOverSixSecondsWhileTheDotsCycle) {
   Playtest game;
   Ads().ForTesting = true;  // Once the splash has started, this only keeps the app-open ad away.
