@@ -13,7 +13,9 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::string kDataKey = RecordKey(".gamedata");
+// Spelt out, since the installed games' saves are under these.
+const std::string kDataKey = "com.zint.zint.korvanest.gamedata", kStatsKey = "com.zint.zint.korvanest.gamestats",
+                  kTasksKey = "com.zint.zint.korvanest.tasks";
 
 // The splash, which has loaded this text as the main record.
 PlaytestOptions WithRecord(std::string text) {
@@ -28,8 +30,12 @@ const std::vector<int>& Owned(int category) { return AssetController::Instance()
 
 TEST(Saves, AFreshInstallIsWipedOnceAndWritesNoRecordBeforeItsFirstSave) {
   Playtest game({.prepare = [] { Prefs::SetInt("Old", 1); }});
-  EXPECT_FALSE(Prefs::HasKey("Old") || Prefs::HasKey(kDataKey));
+  EXPECT_FALSE(Prefs::HasKey("Old") || Prefs::HasKey(kDataKey) || Prefs::HasKey(kStatsKey) || Prefs::HasKey(kTasksKey));
   SaveGame();
+  DataController::Instance()->SaveStats();
+  DataController::Instance()->SaveTasks();
+  EXPECT_EQ(Prefs::GetString(kStatsKey), R"({"GamePlayCount":0,"TotalScore":0})");
+  EXPECT_TRUE(Prefs::HasKey(kTasksKey));
   EXPECT_EQ(
       Prefs::GetString(kDataKey),
       R"({"PlayerName":"Pimo","ChestKey":0,"Coin":0,"BestScore":0,"LevelCycleCount":0,"DayIndex":0,"LiveTaskIndex":0,)"
