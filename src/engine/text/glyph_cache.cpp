@@ -38,8 +38,8 @@ PerRun<State> cache;
 
 std::uint64_t KeyOf(const Request& request) {
   const auto fixed = [](float pixels) { return static_cast<std::uint64_t>(pixels * 32 + 0.5f); };
-  return fixed(request.size) << 48 | fixed(request.growth) << 32 | fixed(request.shift) << 17 |
-         request.id.isFallback << 16 | request.id.index;
+  return fixed(request.size) << 48 | fixed(request.growth) << 32 | fixed(request.shift) << 18 |
+         std::uint64_t{request.id.face} << 16 | request.id.index;
 }
 
 Shelf& FindShelf(Vec2i size) {

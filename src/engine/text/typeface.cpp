@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/text/outline_raster.h"
@@ -37,12 +38,31 @@ FT_Library OpenLibrary() {
   return library;
 }
 
-struct Faces {
-  Owned<FT_LibraryRec_, FT_Done_FreeType> library{OpenLibrary()};
-  Face main{library.get(), KORVA_MAIN_FONT}, fallback{library.get(), KORVA_FALLBACK_FONT};
-  Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
+// In the order in which they are asked for a letter.
+constexpr const char* kFontFiles[] = {KORVA_MAIN_FONT, KORVA_FALLBACK_FONT, KORVA_SYMBOL_FONT, KORVA_CJK_FONT};
+constexpr int kFaceCount = std::size(kFontFiles);
 
-  const Face& Choose(bool isFallback) const { return isFallback ? fallback : main; }
+class Faces {
+ public:
+  // A letter that no face has is drawn from the main one, as its box for a missing letter.
+  std::uint8_t For(char32_t code) {
+    for (std::uint8_t face = 0; face < kFaceCount; ++face) {
+      if (Get(face).Has(code)) return face;
+    }
+    return 0;
+  }
+
+  const Face& Get(std::uint8_t face) {
+    if (!faces_[face]) faces_[face].emplace(library_.get(), kFontFiles[face]);
+    return *faces_[face];
+  }
+
+  hb_buffer_t* buffer() const { return buffer_.get(); }
+
+ private:
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library_{OpenLibrary()};
+  std::optional<Face> faces_[kFaceCount];
+  Owned<hb_buffer_t, hb_buffer_destroy> buffer_{hb_buffer_create()};
 };
 
 // Nothing in them changes with use, so they outlast a run of the app.
@@ -53,9 +73,9 @@ Faces& TheFaces() {
 
 bool StandsAlone(const Letter& letter) { return letter.code == '\n' || letter.sprite >= 0; }
 
-void ShapeRun(std::span<const Letter> letters, bool isFallback, std::vector<Glyph>& glyphs) {
-  const Face& face = TheFaces().Choose(isFallback);
-  hb_buffer_t* const buffer = TheFaces().buffer.get();
+void ShapeRun(std::span<const Letter> letters, std::uint8_t faceNumber, std::vector<Glyph>& glyphs) {
+  const Face& face = TheFaces().Get(faceNumber);
+  hb_buffer_t* const buffer = TheFaces().buffer();
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
   for (std::size_t i = 0; i < letters.size(); ++i) hb_buffer_add(buffer, letters[i].code, i);
@@ -75,7 +95,7 @@ void ShapeRun(std::span<const Letter> letters, bool isFallback, std::vector<Glyp
     const Letter& letter = letters[infos[i].cluster];
     const float room = places[i].x_advance == 0 || isRightToLeft ? 0 : Weight(letter.isBold);
     glyphs.push_back({.letter = letter,
-                      .id = {static_cast<std::uint16_t>(infos[i].codepoint), isFallback},
+                      .id = {static_cast<std::uint16_t>(infos[i].codepoint), faceNumber},
                       .advance = places[i].x_advance / em + room,
                       .offset = Vec2(places[i].x_offset, places[i].y_offset) / em + Vec2(room / 2, 0),
                       .isRightToLeft = isRightToLeft});
@@ -85,7 +105,7 @@ void ShapeRun(std::span<const Letter> letters, bool isFallback, std::vector<Glyp
 }  // namespace
 
 void Shape(std::span<const Letter> letters, std::vector<Glyph>& glyphs) {
-  const Face& main = TheFaces().main;
+  Faces& faces = TheFaces();
   for (auto begin = letters.begin(); begin != letters.end();) {
     if (StandsAlone(*begin)) {
       glyphs.push_back({.letter = *begin, .advance = begin->sprite >= 0 ? kSpriteSize : 0});
@@ -93,17 +113,17 @@ void Shape(std::span<const Letter> letters, std::vector<Glyph>& glyphs) {
       continue;
     }
     // Spaces stay in their run, which keeps the words of a right-to-left phrase in order.
-    const bool isFallback = !main.Has(begin->code);
+    const std::uint8_t face = faces.For(begin->code);
     const auto end = std::find_if(begin, letters.end(), [&](const Letter& letter) {
-      return StandsAlone(letter) || (letter.code != ' ' && main.Has(letter.code) == isFallback);
+      return StandsAlone(letter) || (letter.code != ' ' && faces.For(letter.code) != face);
     });
-    ShapeRun({begin, end}, isFallback, glyphs);
+    ShapeRun({begin, end}, face, glyphs);
     begin = end;
   }
 }
 
 GlyphImage Rasterize(GlyphId id, float size, float shift, float growth) {
-  const FT_Face face = TheFaces().Choose(id.isFallback).outlines;
+  const FT_Face face = TheFaces().Get(id.face).outlines;
   if (FT_Load_Glyph(face, id.index, FT_LOAD_NO_SCALE) || face->glyph->outline.n_points == 0) return {};
   return RasterizeOutline(*face->glyph, size / face->units_per_EM, shift, growth);
 }

@@ -1,5 +1,6 @@
-// The one typeface, Quicksand Bold, with DejaVu Sans for the letters it lacks. It measures in ems and is not hinted, so
-// a text has the same shape at every size. The files are opened at first use, which throws if they are missing.
+// The one typeface, Quicksand Bold. The letters it lacks come from DejaVu Sans, then Symbola (emoji and symbols), then
+// WenQuanYi Micro Hei (Chinese, Japanese and Korean). It measures in ems and is not hinted, so a text has the same
+// shape at every size. Each file is opened when it is first needed, which throws if it is missing.
 #pragma once
 
 #include <span>
@@ -11,7 +12,7 @@ namespace korva {
 
 struct GlyphId {
   std::uint16_t index = 0;
-  bool isFallback = false;
+  std::uint8_t face = 0;  // 0 is the main face; the others stand in for the letters that it lacks.
 };
 
 struct Glyph {

@@ -101,5 +101,24 @@ TEST_F(TextLayoutTest, GrowingAGlyphFillsItsHoleAndGlyphPagesAreBounded) {
   EXPECT_EQ(mostPages, 1);
 }
 
+// What a player may type: another script, an emoji, a symbol. Each letter is drawn from a face that has it, and the
+// faces' glyphs are kept apart in the cache.
+TEST_F(TextLayoutTest, ALetterThatTheMainFaceLacksIsDrawnFromOneThatHasIt) {
+  const TextLayout layout = LaidOut("aЖ寿すし한😀♥", {0, 0}, false);
+  std::vector<GlyphId> seen;
+  for (const Glyph& glyph : layout.GlyphsOf(layout.lines()[0])) {
+    SCOPED_TRACE(static_cast<std::uint32_t>(glyph.letter.code));
+    EXPECT_NE(glyph.id.index, 0) << "drawn as a missing letter";
+    EXPECT_EQ(glyph.id.face == 0, glyph.letter.code == 'a');
+    EXPECT_FALSE(Typeface::Rasterize(glyph.id, 40, 0, 0.5f).coverage.empty());
+    const auto sameInCache = [&](GlyphId other) {
+      return GlyphCache::Get({other, 40, 0, 1}).uv == GlyphCache::Get({glyph.id, 40, 0, 1}).uv;
+    };
+    for (const GlyphId& other : seen) EXPECT_FALSE(sameInCache(other));
+    seen.push_back(glyph.id);
+  }
+  EXPECT_EQ(seen.size(), 8u);
+}
+
 }  // namespace
 }  // namespace korva
