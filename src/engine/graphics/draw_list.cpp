@@ -22,11 +22,13 @@ void DrawList::Gather() {
   items_.clear();
   ranks_.clear();
   maskedLayers_ = 0;
+  hasBackdrops_ = false;
   Walk(World::Root(), {}, 0);
   if (!std::ranges::is_sorted(ranks_)) std::ranges::sort(ranks_);
 }
 
 std::optional<int> DrawList::FindBackdrop(LayerMask layers) const {
+  if (!hasBackdrops_) return std::nullopt;
   for (int i = std::ssize(ranks_) - 1; i >= 0; --i) {
     const auto& [placement, renderer, layer] = items_[ranks_[i].item];
     if (renderer->isBackdrop && (layer & layers) && placement.alpha * renderer->color.a >= 1) return i;
@@ -69,6 +71,7 @@ void DrawList::Add(Renderer& renderer, const Placement& placement, int canvasOrd
   if (!renderer.IsEnabled() || renderer.color.a <= 0) return;
   const LayerMask layer = Layers::MaskOf(renderer.object()->layer);
   if (renderer.maskInteraction != MaskInteraction::None) maskedLayers_ |= layer;
+  hasBackdrops_ |= renderer.isBackdrop;
   ranks_.push_back({placement.isOnCanvas ? canvasOrder : renderer.sortingOrder, static_cast<int>(items_.size())});
   items_.push_back({placement, &renderer, layer});
 }

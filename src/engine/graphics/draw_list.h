@@ -45,6 +45,7 @@ class DrawList {
   std::vector<Item> items_;
   std::vector<Rank> ranks_;
   LayerMask maskedLayers_ = 0;
+  bool hasBackdrops_ = false;
 };
 
 }  // namespace korva
