@@ -61,10 +61,7 @@ void Object::SetActive(bool isActive) {
   if (std::exchange(isActive_, isActive) != isActive) Settle();
 }
 
-void Object::SetLocalPosition(Vec3 position) {
-  anchoredPosition = Vec3(0);
-  anchoredPosition = position - LocalPosition();
-}
+void Object::SetLocalPosition(Vec3 position) { anchoredPosition = position - AnchorPoint(ParentRect()); }
 
 Vec3 Object::Position() const {
   float z = 0;

@@ -106,7 +106,8 @@ class Object final : public Entity {
 
   Vec2 Size() const { return LocalRect().Size(); }
   void SetSize(Vec2 size) { sizeDelta += size - Size(); }
-  Rect LocalRect() const { return LocalRect(ParentRect()); }
+  // One that does not stretch between anchors has the same rectangle under any parent.
+  Rect LocalRect() const { return LocalRect(anchorMin == anchorMax ? Rect{} : ParentRect()); }
   Affine WorldMatrix() const;
   Rect WorldRect() const { return WorldMatrix().Bounds(LocalRect()); }
 
@@ -115,9 +116,7 @@ class Object final : public Entity {
     const Vec2 size = sizeDelta + (anchorMax - anchorMin) * parentRect.Size();
     return {-size * pivot, size * (1.f - pivot)};
   }
-  Vec3 LocalPosition(const Rect& parentRect) const {
-    return anchoredPosition + Vec3(parentRect.At(anchorMin + (anchorMax - anchorMin) * pivot), 0);
-  }
+  Vec3 LocalPosition(const Rect& parentRect) const { return anchoredPosition + AnchorPoint(parentRect); }
   Affine LocalMatrix(const Rect& parentRect) const {
     return Affine::From(LocalPosition(parentRect), heading_, localScale);
   }
@@ -131,6 +130,10 @@ class Object final : public Entity {
 
   Object() = default;
   Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
+  // Where `anchoredPosition` is measured from.
+  Vec3 AnchorPoint(const Rect& parentRect) const {
+    return Vec3(parentRect.At(anchorMin + (anchorMax - anchorMin) * pivot), 0);
+  }
   void Attach(std::unique_ptr<Component> component, EntityId id);
   void Remove(const Component& component);
   void NoteRole(Component& component);
