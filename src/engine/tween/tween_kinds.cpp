@@ -14,6 +14,7 @@ Vec3 GetScale(const Object& object) { return object.localScale; }
 void SetScale(Object& object, Vec3 scale) { object.localScale = scale; }
 Vec3 GetLocal(const Object& object) { return object.LocalPosition(); }
 void SetLocal(Object& object, Vec3 position) { object.SetLocalPosition(position); }
+void SetLocalCoordinate(Object& object, int axis, float value) { object.SetLocalCoordinate(axis, value); }
 Vec3 GetWorld(const Object& object) { return object.Position(); }
 void SetWorld(Object& object, Vec3 position) { object.SetPosition(position); }
 Vec3 GetAngles(const Object& object) { return object.EulerAngles(); }
@@ -21,7 +22,15 @@ void SetAngles(Object& object, Vec3 angles) { object.SetEulerAngles(angles); }
 
 TweenState On(ObjectRef object, float duration) { return {.target = &*object, .object = object, .duration = duration}; }
 
-template <auto Get, auto Set, int Axis = kAllAxes>
+// One of the property's three numbers, with the others as they are.
+template <auto Get, auto Set>
+void SetCoordinate(Object& object, int axis, float value) {
+  Vec3 whole = Get(object);
+  whole[axis] = value;
+  Set(object, whole);
+}
+
+template <auto Get, auto Set, int Axis = kAllAxes, auto SetOne = SetCoordinate<Get, Set>>
 TweenState OfObject(ObjectRef object, Vec3 to, float duration, TweenState::Goal goal = TweenState::Goal::Absolute) {
   TweenState tween = On(object, duration);
   tween.to = Vec4(to, 0);
@@ -32,12 +41,11 @@ TweenState OfObject(ObjectRef object, Vec3 to, float duration, TweenState::Goal 
     return Vec4(value, 0);
   };
   tween.write = [](Entity& target, Vec4 value) {
-    Vec3 whole = value;
-    if constexpr (Axis != kAllAxes) {
-      whole = Get(static_cast<Object&>(target));
-      whole[Axis] = value.x;
+    if constexpr (Axis == kAllAxes) {
+      Set(static_cast<Object&>(target), Vec3(value));
+    } else {
+      SetOne(static_cast<Object&>(target), Axis, value.x);
     }
-    Set(static_cast<Object&>(target), whole);
   };
   return tween;
 }
@@ -66,10 +74,10 @@ Tween Tween::MoveLocal(ObjectRef object, Vec3 goal, float duration) {
   return Begin(OfObject<GetLocal, SetLocal>(object, goal, duration));
 }
 Tween Tween::MoveLocalX(ObjectRef object, float goal, float duration) {
-  return Begin(OfObject<GetLocal, SetLocal, 0>(object, {goal, 0, 0}, duration));
+  return Begin(OfObject<GetLocal, SetLocal, 0, SetLocalCoordinate>(object, {goal, 0, 0}, duration));
 }
 Tween Tween::MoveLocalY(ObjectRef object, float goal, float duration) {
-  return Begin(OfObject<GetLocal, SetLocal, 1>(object, {goal, 0, 0}, duration));
+  return Begin(OfObject<GetLocal, SetLocal, 1, SetLocalCoordinate>(object, {goal, 0, 0}, duration));
 }
 Tween Tween::Scale(ObjectRef object, Vec3 goal, float duration) {
   return Begin(OfObject<GetScale, SetScale>(object, goal, duration));
