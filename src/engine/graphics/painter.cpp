@@ -49,7 +49,7 @@ void Painter::Parallelogram(Texture* texture, const Affine& toPixels, const Rect
     return AddClipped(texture, corners);
   }
   // Each corner from its own coordinates, so that neighbouring quads meet exactly.
-  const auto packed = Premultiplied(color, placement_->alpha);
+  const auto packed = Pack(color);
   DeviceQuad& quad = batcher_.Add(texture, masking_, bounds);
   quad[0] = {toPixels * area.min, uv.min, packed};
   quad[1] = {toPixels * Vec2(area.max.x, area.min.y), {uv.max.x, uv.min.y}, packed};
@@ -69,9 +69,18 @@ void Painter::AddClipped(Texture* texture, const std::array<Vertex, 4>& cornersI
   if (placement_->isClipped) polygon.CutTo(clip_);
   polygon.VisitQuads([&](const std::array<Vertex, 4>& corners) {
     std::ranges::transform(corners, batcher_.Add(texture, masking_, BoundsOf(corners)).begin(), [&](const Vertex& v) {
-      return DeviceVertex{v.position, v.uv, Premultiplied(v.color, placement_->alpha)};
+      return DeviceVertex{v.position, v.uv, Pack(v.color)};
     });
   });
+}
+
+std::array<std::uint8_t, 4> Painter::Pack(Color color) {
+  if (color != packedColor_ || placement_->alpha != packedAlpha_) {
+    packedColor_ = color;
+    packedAlpha_ = placement_->alpha;
+    packed_ = Premultiplied(color, packedAlpha_);
+  }
+  return packed_;
 }
 
 }  // namespace korva

@@ -58,12 +58,18 @@ class Painter {
   void Parallelogram(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& uv, Color color);
   void AddClipped(Texture* texture, const std::array<Vertex, 4>& cornersInPixels);
   bool NeedsClipping(const Rect& bounds) const { return placement_->isClipped && clip_.Union(bounds) != clip_; }
+  // Premultiplied by the groups' alpha, as a device takes it.
+  std::array<std::uint8_t, 4> Pack(Color color);
 
   Batcher& batcher_;
   Affine worldToPixels_, toPixels_;
   const Placement* placement_ = nullptr;
   Rect clip_;  // In pixels.
   MaskInteraction masking_ = MaskInteraction::None;
+  // Most quads share their colour with the one before, so the last colour is kept packed.
+  Color packedColor_ = kClear;
+  float packedAlpha_ = 0;
+  std::array<std::uint8_t, 4> packed_{};
 };
 
 }  // namespace korva
