@@ -17,6 +17,8 @@ using Vec2i = glm::ivec2;
 inline constexpr float kPixelsPerUnit = 100;
 
 inline float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+// As glm::abs, but without a branch for each number.
+inline Vec2 Abs(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 
 // Not clamped, and exactly `to` at t = 1.
 template <class T>
@@ -67,7 +69,7 @@ struct Affine {
   }
   Rect Bounds(const Rect& rect) const {
     const Vec2 size = rect.Size();
-    return Rect::Around(*this * rect.Center(), glm::abs(x * size.x) + glm::abs(y * size.y));
+    return Rect::Around(*this * rect.Center(), Abs(x * size.x) + Abs(y * size.y));
   }
 };
 
