@@ -44,6 +44,23 @@ TEST_F(TweenTest, TheLaterOfTwoHasTheLastWord) {
   EXPECT_EQ(x, 2);
 }
 
+// Under a parent with a rectangle, the local position is measured from a point that is not the anchored position's.
+TEST_F(TweenTest, ALocalAxisUnderAStretchedParentLandsOnItsGoalAndLeavesTheOtherAxes) {
+  const ObjectRef parent = Object::Create("Panel");
+  parent->sizeDelta = {200, 100};
+  object.SetParent(parent, false);
+  object.anchorMin = {0, 0};
+  object.anchorMax = {1, 0.5f};
+  object.SetLocalPosition(Vec3(3, 4, 5));
+  Tween::MoveLocalY(mover, 30, 1);
+  Wait(0.5f);
+  EXPECT_EQ(object.LocalPosition().x, 3);
+  EXPECT_EQ(object.LocalPosition().z, 5);
+  Wait(0.5f);
+  EXPECT_EQ(object.LocalPosition().y, 30);
+  EXPECT_EQ(object.anchoredPosition.y, 55);
+}
+
 TEST_F(TweenTest, CancellingAnObjectCompletesOnlyWhenAskedAndSparesValueTweens) {
   int completions = 0;
   Tween::Value(0, 7, 1, {mover, [&](float value) { x = value; }});
