@@ -127,14 +127,20 @@ int Tween::Count() {
 }
 
 void Tween::AdvanceAll() {
-  std::erase_if(*tweens, [](const TweenState& t) { return !t.target; });
   const float delta = Time::Delta(), unscaledDelta = Time::UnscaledDelta();
+  bool hasEnded = false;
   for (std::size_t i = 0, count = tweens->size(); i < count; ++i) {
     TweenState& tween = (*tweens)[i];
+    if (!tween.target) {
+      hasEnded = true;
+      continue;
+    }
     const float step = tween.isUnscaled ? unscaledDelta : delta;
     tween.elapsed += step;
-    if (tween.target && step > 0 && tween.elapsed >= 0) Step(i);
+    if (step > 0 && tween.elapsed >= 0) Step(i);
   }
+  // Most frames end no tween, and then need no second pass to drop them.
+  if (hasEnded) std::erase_if(*tweens, [](const TweenState& t) { return !t.target; });
 }
 
 }  // namespace korva
