@@ -34,7 +34,6 @@ TEST_F(LocalFiles, MalformedSettingsGetOneLineThatNeverShowsTheKey) {
       {R"({"gdpr": true, "rewarded": "never"})", "fills, fails_to_load, fails_to_display"},
       {R"({"gdpr": true, "remote_config": {"inter_ads_interval": 1e30}})", R"("inter_ads_interval" must be)"},
       {R"({"gdpr": true, "ofline": true})", R"("ofline" is no setting)"},
-      {R"({"gdpr": true, "remote_config": {"inter_ads_intervall": 5}})", R"("inter_ads_intervall" is no remote value)"},
   };
   for (const auto& [text, complaint] : cases) {
     SCOPED_TRACE(text);

@@ -12,9 +12,6 @@ namespace {
 constexpr char kFileName[] = "services.json";
 // Beyond this a number no longer fits the 64-bit integers that remote values and paid events are read as.
 constexpr double kLargestNumber = 1e12;
-// The remote values that the game reads; any other would be a slip of the pen.
-constexpr std::array<std::string_view, 4> kRemoteKeys{"inter_ads_interval", "inter_ads_start_level",
-                                                      "switch_app_inter_capping", "collap_ads_levels"};
 
 void Require(bool holds, std::string_view name, std::string_view expectation) {
   if (!holds) throw std::invalid_argument(fmt::format("\"{}\" must be {}", name, expectation));
@@ -67,11 +64,7 @@ void ReadMember(ServiceSettings& settings, const std::string& name, const Json& 
   } else if (name == "attribution_key") {
     settings.attributionKey = String(name, value);
   } else if (name == "remote_config") {
-    for (const auto& [key, number] : Members(name, value)) {
-      if (std::ranges::find(kRemoteKeys, key) == kRemoteKeys.end())
-        throw std::invalid_argument(fmt::format("\"{}\" is no remote value", key));
-      settings.remoteConfig[key] = Number(key, number);
-    }
+    for (const auto& [key, number] : Members(name, value)) settings.remoteConfig[key] = Number(key, number);
   } else if (name == "units") {
     for (const auto& [kind, unit] : Members(name, value))
       settings.units[OneOf<AdKind>(kind, kind)] = String(kind, unit);
