@@ -216,15 +216,20 @@ TEST_F(Mediated, ARectangleThatHasNotLoadedIsCreatedAgainForTheNextRequest) {
               ElementsAre("af_mrec_logicgame", "af_mrec_successfullyloaded", "af_mrec_logicgame", "af_mrec_displayed"));
 }
 
+// The test switch pays a video at once and asks for no ad, also once the services are ready, but hiding still works.
 TEST_F(Mediated, ForTestingAVideoPaysAtOnceAndNothingElseIsAskedForButHidingStillWorks) {
   Launch("{}", /*forTesting=*/true);
-  int paid = 0;
-  Ads().ShowRewardedVideo({counter, [&] { ++paid; }}, "Lucky Spin");
-  EXPECT_EQ(paid, 1);
-  Ads().ShowBanner();
-  Ads().ShowMREC();
-  EXPECT_FALSE(Ads().ShowAOA({}));
-  EXPECT_FALSE(ShowsInterstitial());
+  for (const float wait : {0.f, 20.f}) {
+    game->Wait(wait);
+    int paid = 0;
+    Ads().ShowRewardedVideo({counter, [&] { ++paid; }}, "Lucky Spin");
+    EXPECT_EQ(paid, 1);
+    Ads().ShowBanner();
+    Ads().ShowMREC();
+    EXPECT_FALSE(Ads().ShowAOA({}));
+    EXPECT_FALSE(ShowsInterstitial());
+    EXPECT_FALSE(game->IsVisible("AdTag"));
+  }
   game->Pause();
   game->Resume();
   game->Wait(4);
@@ -240,6 +245,7 @@ TEST_F(Mediated, ForTestingAVideoPaysAtOnceAndNothingElseIsAskedForButHidingStil
   Ads().ForTesting = true;
   Ads().HideBanner();
   Ads().HideMREC();
+  EXPECT_FALSE(game->IsVisible("BannerAd") || game->IsVisible("RectangleAd"));
   game->Step();
   EXPECT_FALSE(game->IsVisible("BannerAd") || game->IsVisible("RectangleAd"));
 }
@@ -267,29 +273,6 @@ TEST_F(Mediated, WithoutConsentEveryRequestIsRefusedUntilALaunchAfterItIsGiven) 
 
   Launch(R"({"gdpr": true, "consent": true})");
   EXPECT_TRUE(Mediation().IsRewardReady());
-}
-
-TEST_F(Mediated, TheTestSwitchPaysAtOnceAndAsksForNoAdButStillHidesThem) {
-  Launch("{}", /*forTesting=*/true);
-  game->Wait(20);
-  Ads().ShowRewardedVideo(counter->Counting(), "Lucky Spin");
-  EXPECT_EQ(counter->count, 1);
-  Ads().ShowBanner();
-  Ads().ShowMREC();
-  EXPECT_FALSE(Ads().ShowAOA({}));
-  EXPECT_FALSE(ShowsInterstitial());
-  EXPECT_FALSE(game->IsVisible("AdTag"));
-  EXPECT_THAT(AttributionEvents(), IsEmpty());
-
-  Launch();
-  Ads().ShowBanner();
-  Ads().ShowMREC();
-  game->Step(2);
-  ASSERT_TRUE(game->IsVisible("BannerAd") && game->IsVisible("RectangleAd"));
-  Ads().ForTesting = true;
-  Ads().HideBanner();
-  Ads().HideMREC();
-  EXPECT_FALSE(game->IsVisible("BannerAd") || game->IsVisible("RectangleAd"));
 }
 
 TEST_F(Mediated, AdsLeaveTheGamesRandomNumbersAlone) {
