@@ -8,6 +8,7 @@ foreach(source ${sources})
   endif()
 endforeach()
 configure_file(${MAIN_FONT} ${PAGE}/quicksand-bold.ttf COPYONLY)
+execute_process(COMMAND node ${CMAKE_CURRENT_LIST_DIR}/../tools/web/pictures.mjs ${ASSETS} ${PAGE} COMMAND_ERROR_IS_FATAL ANY)
 
 set(files "")
 set(hashes "")

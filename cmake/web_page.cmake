@@ -26,5 +26,5 @@ set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${KORVANEST_ASSETS}/i
 file(GLOB page_files CONFIGURE_DEPENDS ${page}/*)
 add_custom_command(TARGET korvanest POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE_SOURCES=${page} -DPAGE=${KORVANEST_PAGE} -DMAIN_FONT=${MAIN_FONT}
-          -DICON=${KORVANEST_ASSETS}/pages/app_icon-0.full.zst -P ${PROJECT_SOURCE_DIR}/cmake/web_finish.cmake
+          -DASSETS=${KORVANEST_ASSETS} -P ${PROJECT_SOURCE_DIR}/cmake/web_finish.cmake
   VERBATIM)
