@@ -230,6 +230,10 @@ var Module = {
   }
   korvaPage.fit();
   korvaPage.progress(0.05);
+  // For the browser test: what the playtest tool's look tells, in canvas pixels.
+  if (new URLSearchParams(location.search).has("testing")) {
+    window.korvaLook = () => JSON.parse(Module.ccall("korva_look", "string", [], []));
+  }
 
   async function start() {
     await korvaSave.load();
