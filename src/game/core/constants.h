@@ -61,6 +61,7 @@ inline constexpr char LastLogin[] = "LastLogin";
 inline constexpr char LoginDay[] = "LoginDay";
 inline constexpr char MinimartUnlocked[] = "MinimartUnlocked";
 inline constexpr char MissionRewardPending[] = "MissionRewardPending";
+inline constexpr char MissionsDealtOn[] = "MissionsDealtOn";
 inline constexpr char NoticeDecor[] = "NoticeDecor";
 inline constexpr char RateGame[] = "RateGame";
 inline constexpr char RateUs[] = "RateUs";
