@@ -57,6 +57,7 @@ inline constexpr char IsBgmOn[] = "IsBgmOn";
 inline constexpr char IsFreeSpin[] = "IsFreeSpin";
 inline constexpr char IsHapticOn[] = "IsHapticOn";
 inline constexpr char IsSoundOn[] = "IsSoundOn";
+inline constexpr char LastFreeSpin[] = "LastFreeSpin";
 inline constexpr char LastLogin[] = "LastLogin";
 inline constexpr char LoginDay[] = "LoginDay";
 inline constexpr char MinimartUnlocked[] = "MinimartUnlocked";
