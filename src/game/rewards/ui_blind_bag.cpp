@@ -113,11 +113,12 @@ bool UIBlindBag::PayItem() {
   assets.ClaimDecorItemID(category, itemID);
 
   switch (rewardType) {
-    case RewardType::Skin: Hub().ShowNewItem(nullptr, Character().GetSkinByID(itemID), nullptr, true); break;
+    case RewardType::Skin: Hub().ShowNewItem(nullptr, Character().GetSkinByID(itemID), nullptr, true, category); break;
     case RewardType::Pet:
-      Hub().ShowNewItem(nullptr, "default", PetController::Instance()->GetDataAsset(itemID), true);
+      Hub().ShowNewItem(nullptr, "default", PetController::Instance()->GetDataAsset(itemID), true, category);
       break;
-    default: Hub().ShowNewItem(assets.Decors.at(category)->ListDecorItems.at(itemID)->Thumbnail, "", nullptr, true);
+    default:
+      Hub().ShowNewItem(assets.Decors.at(category)->ListDecorItems.at(itemID)->Thumbnail, "", nullptr, true, category);
   }
   Tween::Alpha(animAura, 1, kFadeTime);
   Invoke(&UIBlindBag::ShowContinue, kContinueDelay);

@@ -179,7 +179,7 @@ void UILuckySpin::PaySpecialGift() {
   if (!SetSpecialGift()) return ShowCoin(coinReward_5);
   const int outfit = DataController::Instance()->DecorIDSpecialGift;
   AssetController::Instance()->ClaimDecorItemID(kOutfits, outfit);
-  Hub().ShowNewItem(nullptr, Character().GetSkinByID(outfit), nullptr, false);
+  Hub().ShowNewItem(nullptr, Character().GetSkinByID(outfit), nullptr, false, kOutfits);
   SaveGame();
   Tween::Wait(luckyWheel, kRestoreDelay).OnComplete(this, [this] {
     RestoreButton();

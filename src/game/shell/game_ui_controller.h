@@ -126,7 +126,7 @@ class GameUIController : public Singleton<GameUIController> {
   void ShowBlindBagConfirm();
   void WatchAdsGetBlindBag();
   void ShowBlindBagUnlock();
-  void ShowNewItem(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag);
+  void ShowNewItem(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag, int category);
   void ShowCoinOfferPopup(Callback<Ref<ConsumableShopBundle>> onGetCoinCallback);
   void ShowRateUs();
   void ShowRewardMessage(const std::string& requestName, int reward);

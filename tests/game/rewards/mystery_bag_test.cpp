@@ -105,6 +105,26 @@ TEST(MysteryBag, LeavesTheLoginBonusItsOwnItems) {
   }
 }
 
+TEST(MysteryBag, APrizeLightsTheDecorTabOfItsCategory) {
+  using enum RewardType;
+  for (const auto& [kind, tab] :
+       {std::pair{Skin, "Outfit"}, {DecorWall, "Wall"}, {DecorTable, "Table"}, {DecorFood, "Food"}, {Pet, "Pet"}}) {
+    Playtest game(Saved({.day = 3, .owned = {"0", "0", "0", "0", "-1"}}));
+    ReachHome(game);
+    std::vector<float>& rates = Hub().uiBlindBag->rewardRates;
+    std::ranges::fill(rates, 0);
+    rates[static_cast<int>(kind)] = 1;
+    GetFirstBag(game);
+    Tear(game);
+    Dismiss(game);
+    TapAndSettle(game, "Menu/Decor");
+    std::string lit;
+    for (const std::string each : {"Outfit", "Wall", "Table", "Food", "Pet"})
+      lit += game.IsVisible(each + "Tab/Face/Notice") ? each : "";
+    EXPECT_EQ(lit, tab);
+  }
+}
+
 TEST(MysteryBag, OneBagPaysOnceAndCannotBeDismissedUnopened) {
   Playtest game(Saved({.day = 3, .forTesting = true}));  // Its videos take no time.
   ReachHome(game);
@@ -132,9 +152,9 @@ TEST(MysteryBag, OneBagPaysOnceAndCannotBeDismissedUnopened) {
 TEST(NewItem, ASecondItemGetsAWholeRevealOfItsOwn) {
   Playtest game(Saved({.day = 3}));
   ReachHome(game);
-  Hub().ShowNewItem(Assets::Sprite("decor/food_1"), "", nullptr, true);
+  Hub().ShowNewItem(Assets::Sprite("decor/food_1"), "", nullptr, true, static_cast<int>(ItemType::DecorFood));
   game.Wait(2.5f);  // It is about to close by itself.
-  Hub().ShowNewItem(nullptr, "outfit_4", nullptr, false);
+  Hub().ShowNewItem(nullptr, "outfit_4", nullptr, false, kOutfits);
   game.Wait(0.4f);
   game.Tap("NewItem/Shade");  // Too early.
   game.Wait(4);
