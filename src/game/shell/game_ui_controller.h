@@ -2,6 +2,8 @@
 // Its coin effects are in game_ui_coins.cpp, and its ways into dialogs and features in game_ui_entries.cpp.
 #pragma once
 
+#include <map>
+
 #include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "game/cooking/tut_step.h"
@@ -162,6 +164,8 @@ class GameUIController : public Singleton<GameUIController> {
 
   Tween coverLift;
   bool isUION = true;
+  // By coin text, the counts begun on it. Only the last of them writes it.
+  std::map<const Text*, int> countsBegun;
 };
 
 inline GameUIController& Hub() { return *GameUIController::Instance(); }
