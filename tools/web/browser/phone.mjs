@@ -52,12 +52,10 @@ export function newProfile() {
 }
 
 export class Phone {
-  // `unpaced` lets the page draw as fast as it can instead of at the display's pace, for measuring frames.
-  static async start({profile, address, unpaced = false, beforeLoad}) {
+  static async start({profile, address, beforeLoad}) {
     const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
       "--autoplay-policy=no-user-gesture-required", "--no-first-run", "--no-default-browser-check"];
     if (process.getuid?.() === 0) args.push("--no-sandbox");
-    if (unpaced) args.push("--disable-frame-rate-limit", "--disable-gpu-vsync");
     const browser = await puppeteer.launch({
       executablePath: chromium, headless: true, userDataDir: profile, args, defaultViewport: null,
       protocolTimeout: longestCall,

@@ -1,0 +1,186 @@
+// Measures the browser build on an emulated phone, against the desktop build at the same canvas size: the first
+// visit's download, the time to the first picture, the frames of Home and the live and of a whole first day, and the
+// tab's memory through it. Prints a plain report, and exits with 1 when a bound is passed.
+// Usage: node bench.mjs [--desktop-report FILE], the file being what `korvanest-bench screens W H` printed, to take
+// instead of running it here.
+import {execFileSync} from "node:child_process";
+import {readFileSync} from "node:fs";
+import {dirname, resolve} from "node:path";
+import {fileURLToPath} from "node:url";
+import {parseArgs} from "node:util";
+
+import {newProfile, Phone, portrait, serve, sleep, waitFor} from "./phone.mjs";
+import {Player} from "./player.mjs";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
+const {values: options} = parseArgs({options: {"desktop-report": {type: "string"}}});
+
+const megabyte = 1 << 20;
+const bounds = {download: 25 * megabyte, firstPicture: 1500, frameShare: 1.5, frame: 50, memory: 300 * megabyte};
+// Long enough for the assets that follow Home in the background, and for the service worker's copy.
+const settleTime = 5, quietTime = 3, longestStart = 90;
+
+// A frame belongs to the first of these that the last look showed, as in the desktop's frame meter.
+const screens = [
+  ["video ad", "VideoAd"], ["poster ad", "PosterAd"], ["splash", "Splash"], ["new item", "NewItem"],
+  ["new day", "NewDay"], ["login bonus", "LoginBonus"], ["missions", "MissionsPopup"], ["live, complete", "Live/Complete"],
+  ["live", "Screens/Live"], ["finished plate", "FinishedPlate"], ["sushi game", "SushiRoll"], ["home", "Screens/Home"],
+];
+
+// Into the page before its own scripts: how long each frame's callbacks take, the picture finished as the desktop's
+// benchmark finishes it, and how long the test's looks take, so that they count for no screen's frames.
+function recordFrames(screenList) {
+  const record = (window.korvaBench = {frames: [], looks: []}), pixel = new Uint8Array(4);
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((stamp) => {
+    const start = performance.now();
+    callback(stamp);
+    const gl = window.Module?.ctx;
+    if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+    record.frames.push([stamp, start, performance.now()]);
+  });
+  let look;
+  Object.defineProperty(window, "korvaLook", {
+    configurable: true,
+    get: () => look,
+    set: (lookNow) => {
+      look = () => {
+        const start = performance.now(), seen = lookNow();
+        const names = seen.objects.map((object) => object.path);
+        const shown = screenList.find(([, end]) => names.some((path) => path === end || path.endsWith(`/${end}`)));
+        record.looks.push([start, performance.now(), shown ? shown[0] : "other"]);
+        return seen;
+      };
+    },
+  });
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const mb = (bytes) => `${(bytes / megabyte).toFixed(1)} MB`;
+
+// Each frame: the time its callbacks took with the picture finished, the time since the frame before it less the
+// looks taken in between, and the screen that the last look before it showed.
+function frameTimes({frames, looks}) {
+  const byStamp = new Map();
+  for (const [stamp, start, end] of frames) byStamp.set(stamp, (byStamp.get(stamp) || 0) + end - start);
+  const stamps = [...byStamp.keys()].sort((a, b) => a - b), result = [];
+  let lookAt = 0, screen = "splash";
+  for (let i = 1; i < stamps.length; ++i) {
+    let looking = 0;
+    for (; lookAt < looks.length && looks[lookAt][0] < stamps[i]; ++lookAt) {
+      looking += looks[lookAt][1] - looks[lookAt][0];
+      screen = looks[lookAt][2];
+    }
+    result.push({screen, at: stamps[i], time: byStamp.get(stamps[i]), gap: stamps[i] - stamps[i - 1] - looking});
+  }
+  return result;
+}
+
+// The desktop build's whole frame, in ms, of each screen that its benchmark measured, at the same size.
+function desktopFrames(width, height) {
+  let report;
+  if (options["desktop-report"]) {
+    report = readFileSync(options["desktop-report"], "utf8");
+  } else {
+    execFileSync("cmake", ["--build", `${root}/build/release`, "--target", "korvanest-bench"], {stdio: "ignore"});
+    console.log(`Measuring the desktop build at ${width} x ${height}, on software GL...`);
+    report = execFileSync(`${root}/build/release/korvanest-bench`, ["screens", String(width), String(height)], {
+      encoding: "utf8", maxBuffer: 1 << 24, env: {...process.env, DISPLAY: "", WAYLAND_DISPLAY: ""},
+    });
+  }
+  const frames = {};
+  for (const line of report.split("\n")) {
+    const row = /^(\S+(?:, \S+)?)\s+(\d+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)/.exec(line);
+    if (row) frames[row[1]] = Number(row[5]);
+  }
+  if (!frames.home || !frames.live) throw new Error(`the desktop benchmark printed no frames of Home and the live:\n${report}`);
+  return frames;
+}
+
+async function main() {
+  const sent = [];
+  let counting = true;
+  const {server, address} = await serve({onSent: (path, bytes) => counting && sent.push({path, bytes})});
+  const profile = newProfile();
+  const results = [];
+  const report = (name, value, bound, isWithin) => results.push({name, value, bound, isWithin});
+  let phone;
+  try {
+    phone = await Phone.start({
+      profile: profile.folder, address,
+      beforeLoad: (page) => page.evaluateOnNewDocument(recordFrames, screens),
+    });
+    await waitFor("the game to start", longestStart, () => phone.look(), 0.25);
+    const player = new Player(phone);
+    await player.playUntil((screen) => screen.reach("Buttons/GoLive"));
+    await sleep(settleTime);
+    counting = false;
+
+    const download = sent.reduce((sum, each) => sum + each.bytes, 0);
+    report("first visit's download, as served", mb(download), mb(bounds.download), download <= bounds.download);
+    const byFile = new Map();
+    for (const {path, bytes} of sent) byFile.set(path, [(byFile.get(path)?.[0] || 0) + bytes, (byFile.get(path)?.[1] || 0) + 1]);
+
+    const start = await phone.page.evaluate(() => ({
+      paint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime,
+      game: window.korvaBench.frames[0]?.[2],
+    }));
+    report("first picture of the page (its loading bar)", `${Math.round(start.paint)} ms`, "", true);
+    report("first picture of the game", `${Math.round(start.game)} ms`, `${bounds.firstPicture} ms`,
+      start.game <= bounds.firstPicture);
+
+    // Home with nobody looking, then the day.
+    await phone.page.evaluate(() => korvaLook());
+    await sleep(quietTime);
+    let highest = 0;
+    const sample = async () => {
+      const {heap, wasm} = await phone.memory();
+      highest = Math.max(highest, heap + wasm);
+    };
+    const dayPlayer = new Player(phone, {onLook: async () => (await sample(), false)});
+    await dayPlayer.playDays(1);
+    await sample();
+    const record = await phone.page.evaluate(() => window.korvaBench);
+    const frames = frameTimes(record).filter((frame) => frame.at > record.looks[0][0]);
+
+    const size = phone.page.viewport(), width = size.width * size.deviceScaleFactor;
+    const height = size.height * size.deviceScaleFactor;
+    await phone.close();
+    phone = null;
+    const desktop = desktopFrames(width, height);
+    for (const screen of ["home", "live"]) {
+      const times = frames.filter((frame) => frame.screen === screen).map((frame) => frame.time);
+      const usual = median(times), share = usual / desktop[screen];
+      report(`${screen}: usual frame, ${times.length} frames, against the desktop's ${desktop[screen].toFixed(1)} ms`,
+        `${usual.toFixed(1)} ms (${share.toFixed(2)} x)`, `${bounds.frameShare} x`, share <= bounds.frameShare);
+    }
+    const worst = frames.reduce((most, frame) => (frame.time > most.time ? frame : most), {time: 0});
+    report(`worst of the day's ${frames.length} frames (on ${worst.screen})`, `${worst.time.toFixed(1)} ms`,
+      `${bounds.frame} ms`, worst.time <= bounds.frame);
+    const gaps = frames.map((frame) => frame.gap);
+    report("the longest wait for a frame, at the display's pace", `${Math.max(...gaps).toFixed(1)} ms`, "", true);
+    report("tab memory at most (JavaScript heap and wasm memory)", mb(highest), mb(bounds.memory), highest <= bounds.memory);
+
+    console.log(`\nKorva Nest in Chromium on SwiftShader, ${portrait.width} x ${portrait.height} at a pixel ratio of ` +
+      `${portrait.deviceScaleFactor} (${width} x ${height} canvas pixels)\n`);
+    for (const {name, value, bound, isWithin} of results) {
+      console.log(`${name.padEnd(82)}${value.padStart(18)}${bound ? `  (at most ${bound})` : ""}${isWithin ? "" : "  OVER"}`);
+    }
+    console.log("\nThe first visit, file by file:");
+    for (const [path, [bytes, count]] of [...byFile].sort((a, b) => b[1][0] - a[1][0])) {
+      console.log(`  ${path.padEnd(40)}${mb(bytes).padStart(10)}${count > 1 ? `  (${count} times)` : ""}`);
+    }
+    const slow = frames.filter((frame) => frame.time > bounds.frame);
+    if (slow.length) {
+      console.log(`\nFrames over ${bounds.frame} ms: ` +
+        slow.map((frame) => `${frame.time.toFixed(0)} ms on ${frame.screen}`).join(", "));
+    }
+    process.exitCode = results.every((result) => result.isWithin) ? 0 : 1;
+  } finally {
+    await phone?.close().catch(() => {});
+    server.close();
+    profile.remove();
+  }
+}
+
+await main();
