@@ -96,7 +96,7 @@ void FrameMeter::Measure(const std::function<void()>& step) {
   frames_.push_back({ScreenShown(), own, whole, Graphics::DrawCalls(), hadStage && !stage});
 }
 
-void FrameMeter::PrintScreens() const {
+void FrameMeter::PrintScreens(Screens which) const {
   fmt::print("{:24}{:^20}{:^28}{:>6}\n", "", "our code, ms", "whole frame, ms", "draw");
   fmt::print("{:16}{:>8}{:>9}{:>9}{:>11}{:>9}{:>8}{:>8}\n", "screen", "frames", "usual", "busiest", "usual", "busiest",
              "worst", "calls");
@@ -109,6 +109,7 @@ void FrameMeter::PrintScreens() const {
       whole.push_back(frame.whole);
       drawCalls = std::max(drawCalls, frame.drawCalls);
     }
+    if (own.size() < kFramesAMoment && which == kSeenOnly) continue;
     if (own.size() < kFramesAMoment) throw std::runtime_error(fmt::format("no {} was seen", kScreens[screen].name));
     fmt::print("{:16}{:8}{:9.2f}{:9.2f}{:11.1f}{:9.1f}{:8.1f}{:8}\n", kScreens[screen].name, own.size(), Median(own),
                BusiestMoment(own), Median(whole), BusiestMoment(whole), std::ranges::max(whole), drawCalls);

@@ -27,8 +27,9 @@ class FrameMeter {
   const std::vector<Frame>& frames() const { return frames_; }
   const TimedDevice& device() const { return *device_; }
 
-  // A line for each screen. Throws if one of them was never seen.
-  void PrintScreens() const;
+  // A line for each screen. Throws if one of them was never seen, unless told to leave those out.
+  enum Screens { kEveryScreen, kSeenOnly };
+  void PrintScreens(Screens which = kEveryScreen) const;
 
  private:
   void Measure(const std::function<void()>& step);

@@ -1,7 +1,7 @@
 // Measures the browser build on an emulated phone, against the desktop build at the same canvas size: the first
 // visit's download, the time to the first picture, the frames of Home and the live and of a whole first day, and the
 // tab's memory through it. Prints a plain report, and exits with 1 when a bound is passed.
-// Usage: node bench.mjs [--desktop-report FILE], the file being what `korvanest-bench screens W H` printed, to take
+// Usage: node bench.mjs [--desktop-report FILE], the file being what `korvanest-bench first-day W H` printed, to take
 // instead of running it here.
 import {execFileSync} from "node:child_process";
 import {readFileSync} from "node:fs";
@@ -76,7 +76,7 @@ function frameTimes({frames, looks}) {
   return result;
 }
 
-// The desktop build's whole frame, in ms, of each screen that its benchmark measured, at the same size.
+// The desktop build's whole frame, in ms, of each screen of the same first day, at the same size.
 function desktopFrames(width, height) {
   let report;
   if (options["desktop-report"]) {
@@ -84,7 +84,7 @@ function desktopFrames(width, height) {
   } else {
     execFileSync("cmake", ["--build", `${root}/build/release`, "--target", "korvanest-bench"], {stdio: "ignore"});
     console.log(`Measuring the desktop build at ${width} x ${height}, on software GL...`);
-    report = execFileSync(`${root}/build/release/korvanest-bench`, ["screens", String(width), String(height)], {
+    report = execFileSync(`${root}/build/release/korvanest-bench`, ["first-day", String(width), String(height)], {
       encoding: "utf8", maxBuffer: 1 << 24, env: {...process.env, DISPLAY: "", WAYLAND_DISPLAY: ""},
     });
   }
