@@ -84,8 +84,9 @@ function desktopFrames(width, height) {
   } else {
     execFileSync("cmake", ["--build", `${root}/build/release`, "--target", "korvanest-bench"], {stdio: "ignore"});
     console.log(`Measuring the desktop build at ${width} x ${height}, on software GL...`);
+    const {DISPLAY, WAYLAND_DISPLAY, ...offScreen} = process.env;  // Off screen, as the page is headless.
     report = execFileSync(`${root}/build/release/korvanest-bench`, ["first-day", String(width), String(height)], {
-      encoding: "utf8", maxBuffer: 1 << 24, env: {...process.env, DISPLAY: "", WAYLAND_DISPLAY: ""},
+      encoding: "utf8", maxBuffer: 1 << 24, env: offScreen,
     });
   }
   const frames = {};
