@@ -22,5 +22,6 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-set(KORVA_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
-    <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>)
+set(KORVA_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory>
+    <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>
+    <engine/core/toolchain.h>)
