@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/toolchain.h"
 
 namespace korva {
 namespace {
@@ -51,7 +52,7 @@ void GameData::AddCoin(int change) {
   Coin = std::clamp<std::int64_t>(sum, 0, kLargest);
 }
 
-bool GameData::OwnsIngredient(int id) const { return std::ranges::count(IngredientIDs, id) > 0; }
+bool GameData::OwnsIngredient(int id) const { return ranges::count(IngredientIDs, id) > 0; }
 
 template <class Record>
 std::string WriteRecord(const Record& record) {

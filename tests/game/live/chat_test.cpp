@@ -1,3 +1,4 @@
+#include "engine/core/toolchain.h"
 #include "engine/ui/text.h"
 #include "game/core/task_controller.h"
 #include "game/live/ui_chat_item.h"
@@ -18,7 +19,7 @@ TEST(FanPage, GreetsFirstAndBringsTheRequestWithTheEighthLine) {
   game.Wait(1.1f);
   const auto first = Lines(game, "Home/Stream/Chat");
   ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(std::ranges::count(feed->liveStartGreetings, first[0]->txtChat->PlainText()), 1);
+  EXPECT_EQ(ranges::count(feed->liveStartGreetings, first[0]->txtChat->PlainText()), 1);
 
   game.Wait(10.2f);
   EXPECT_EQ(std::ssize(Lines(game, "Home/Stream/Chat")), feed->maxChatFieldCount);
@@ -74,7 +75,7 @@ TEST(Chat, NeverHidesHerMouthOrTheFoodAtAnyShape) {
       for (int frame = 0; frame < 600; ++frame, game.Step()) {
         for (const auto& line : Lines(game, "Live/Stream/Chat")) {
           const Rect bubble = ObjectRef(line->txtChat)->parent()->WorldRect();
-          ASSERT_TRUE(std::ranges::none_of(uncovered, [&](const Rect& each) { return bubble.Overlaps(each); }))
+          ASSERT_TRUE(ranges::none_of(uncovered, [&](const Rect& each) { return bubble.Overlaps(each); }))
               << size.x << " x " << size.y << (isOnPlate ? ", on the plate" : ", on the table");
         }
       }

@@ -1,4 +1,5 @@
 #include "engine/animator/animator.h"
+#include "engine/core/toolchain.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/image.h"
 #include "game/shell/game_ui_controller.h"
@@ -62,7 +63,7 @@ TEST(MiniMart, NoItemOnTheDeskIsBuriedUnderAnother) {
     std::vector<float> middles;
     for (const auto& item : game.Find("ScanPlace")->children()) middles.push_back(item->WorldRect().Center().x);
     ASSERT_EQ(middles.size(), 4u);
-    std::ranges::sort(middles);
+    ranges::sort(middles);
     for (int i = 1; i < 4; ++i) EXPECT_GT((middles[i] - middles[i - 1]) * kPixelsPerUnit, 110) << "seed " << seed;
   }
 }
