@@ -81,6 +81,22 @@ TEST(EatingShow, AFanOffersCoinsOnceAndTheyArePaidForTheVideo) {
   EXPECT_FALSE(game.IsVisible("FanOffer"));
 }
 
+TEST(EatingShow, TheTableLaysOutAnyNumberOfFoodsInOneRowAndEachCanBeEaten) {
+  // The places of each food along the table, for a few numbers of foods.
+  const std::vector<std::vector<float>> rows{
+      {0}, {-168, 168}, {-360, -120, 120, 360}, {-360, -180, 0, 180, 360}, {-360, -240, -120, 0, 120, 240, 360}};
+  for (const auto& xs : rows) {
+    Show game({.day = 3});
+    game.Start(std::vector(xs.size(), FirstFood(FoodOrigin::Ship, FoodInteraction::DragPiece)), TaskType::FoodShipping);
+    ASSERT_EQ(game.foods.size(), xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      EXPECT_EQ(game.foods[i]->object()->LocalPosition(), Vec3(xs[i], -72, 0)) << xs.size() << " foods";
+    }
+    for (const auto& food : game.foods) game.EatUp(*food);
+    game.WaitFor("Claim");
+  }
+}
+
 TEST(EatingShow, AnOfferHiddenOnItsWayInTakesNoTouches) {
   Show game({.day = 3});
   game.Start(Slices(2), TaskType::LiveSushiMaking);
