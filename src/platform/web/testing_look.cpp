@@ -15,8 +15,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* korva_look() {
     auto& object = objects.emplace_back(nlohmann::ordered_json{
         {"path", seen.path}, {"types", seen.types}, {"rect", {corner.x, corner.y, size.x, size.y}}});
     if (seen.text) object["text"] = *seen.text;
+    if (seen.sprite) object["sprite"] = *seen.sprite;
+    if (seen.animation) object["animation"] = *seen.animation;
+    if (seen.fill) object["fill"] = *seen.fill;
     if (seen.press) object["press"] = {std::lround(seen.press->x), std::lround(seen.press->y)};
   }
-  text = nlohmann::ordered_json{{"scene", Scenes::ActiveName()}, {"objects", std::move(objects)}}.dump();
+  // A text cut inside a letter must not end the look, as it does not end the playtest tool's.
+  text = nlohmann::ordered_json{{"scene", Scenes::ActiveName()}, {"objects", std::move(objects)}}.dump(
+      -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   return text.c_str();
 }
