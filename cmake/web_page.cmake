@@ -19,7 +19,7 @@ endforeach()
 target_link_options(korvanest PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lopenal
-  "-sEXPORTED_RUNTIME_METHODS=[ccall,FS]"
+  "-sEXPORTED_RUNTIME_METHODS=[ccall,FS]" "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered]"
   "SHELL:--preload-file ${KORVANEST_ASSETS}@/assets" "SHELL:--exclude-file *.half.zst" ${fonts})
 set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${KORVANEST_ASSETS}/index.txt)
 
