@@ -85,7 +85,9 @@ export class Phone {
       if (engineError.test(text)) this.errors.push(`the game logged: ${text}`);
       else if (message.type() === "error") this.errors.push(`the console said: ${text} (${message.location()?.url || "the page"})`);
     });
-    this.page.on("pageerror", (error) => this.errors.push(`the page threw: ${error.message}`));
+    this.page.on("pageerror", (error) => {
+      this.errors.push(`the page threw: ${(error.stack || error.message).split("\n").slice(0, 6).join("\n")}`);
+    });
     if (beforeLoad) await beforeLoad(this.page);
     await this.page.goto(`${this.address}?testing`, {waitUntil: "load"});
   }

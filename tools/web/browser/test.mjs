@@ -15,7 +15,7 @@ const pictures = join(root, "build/web-test"), docs = join(root, "docs/screensho
 const {values: options} = parseArgs({options: {"update-docs": {type: "boolean", default: false}}});
 
 // Bounds of the waits that are not a player's: each is far beyond what the step takes.
-const longestStart = 90, longestSettle = 10;
+const longestStart = 90, longestSettle = 10, relayTime = 2;
 const chatLine = "Hello from a phone!";
 // A wider screen shows the game's 3:4 picture in its middle.
 const widestShape = 3 / 4, shapeTolerance = 0.02;
@@ -43,6 +43,16 @@ async function glance(phone) {
 
 function shouldBeClean(phone) {
   check(!phone.errors.length, phone.errors.join("\n"));
+}
+
+// A player who stops at the first error that the game logs.
+function playerOn(phone, onLook = async () => false) {
+  return new Player(phone, {
+    onLook: (screen) => {
+      shouldBeClean(phone);
+      return onLook(screen);
+    },
+  });
 }
 
 // Until the game runs and its look answers, failing at once on a message of the page's own.
@@ -74,20 +84,23 @@ async function shouldShowCoins(phone, coins) {
     });
 }
 
-// The UI's root is the picture: the whole canvas in portrait, its 3:4 middle on a wider screen.
+// The UI's root is the picture: the whole canvas in portrait, its 3:4 middle on a wider screen. A new shape re-lays
+// the screen at once, so within a few frames.
 async function shouldFit(phone, shape) {
-  const {width, height} = shape, ratio = shape.deviceScaleFactor;
-  const screen = await waitFor(`the canvas to take the ${width} x ${height} screen`, longestSettle, async () => {
+  const width = shape.width * shape.deviceScaleFactor, height = shape.height * shape.deviceScaleFactor;
+  const expected = width / height > widestShape ? widestShape * height : width;
+  let laid = "nothing";
+  const isLaid = async () => {
     const seen = await phone.look();
-    return seen?.canvas[0] === width * ratio && seen.canvas[1] === height * ratio ? new Glance(seen) : null;
+    const [x, y, w, h] = seen?.objects.find((object) => object.path === "UI")?.rect || [];
+    laid = `[${x}, ${y}, ${w}, ${h}] of a ${seen?.canvas.join(" x ")} canvas`;
+    return seen?.canvas[0] === width && seen.canvas[1] === height && y === 0 && h === height &&
+      Math.abs(w - expected) <= shapeTolerance * expected && Math.abs(x + w / 2 - width / 2) <= 2;
+  };
+  await waitFor("the new shape", relayTime, isLaid).catch(() => {
+    throw new Failure(`on a ${shape.width} x ${shape.height} screen the game is laid at ${laid}, not as a ` +
+      `${expected.toFixed(0)} x ${height} picture in the middle of ${width} x ${height}`);
   });
-  const [x, y, w, h] = screen.objects.find((object) => object.path === "UI").rect;
-  const [canvasWidth, canvasHeight] = [width * ratio, height * ratio];
-  const expected = canvasWidth / canvasHeight > widestShape ? widestShape * canvasHeight : canvasWidth;
-  const isLaid = y === 0 && h === canvasHeight && Math.abs(w - expected) <= shapeTolerance * expected &&
-    Math.abs(x + w / 2 - canvasWidth / 2) <= 2;
-  check(isLaid, `on a ${width} x ${height} screen the game is laid at [${x}, ${y}, ${w}, ${h}] of the canvas's ` +
-    `${canvasWidth} x ${canvasHeight}, not as a ${expected} pixels wide picture in its middle`);
 }
 
 // What the first day's live is used for besides eating, one thing a look, at a moment when nothing is held.
@@ -127,14 +140,12 @@ function liveErrands(phone) {
 async function firstDay(phone) {
   const errands = liveErrands(phone);
   let hasShotKitchen = false;
-  const player = new Player(phone, {
-    onLook: async (screen) => {
-      if (!hasShotKitchen && player.picks >= 3 && screen.find("SushiRoll/Ingredients/List")) {
-        hasShotKitchen = true;
-        await shot(phone, "kitchen");
-      }
-      return errands(screen);
-    },
+  const player = playerOn(phone, async (screen) => {
+    if (!hasShotKitchen && player.picks >= 3 && screen.find("SushiRoll/Ingredients/List")) {
+      hasShotKitchen = true;
+      await shot(phone, "kitchen");
+    }
+    return errands(screen);
   });
   begin("playing the first day by touch");
   await player.playDays(1);
@@ -159,7 +170,7 @@ async function reload(phone) {
   const before = savedGame(await phone.savedPreferences()), screen = await glance(phone);
   await phone.reload();
   await waitForGame(phone);
-  await new Player(phone).playDays(0);
+  await playerOn(phone).playDays(0);
   const after = await glance(phone);
   check(dayShown(after) === dayShown(screen), `after a reload Home shows "${dayShown(after)}", not "${dayShown(screen)}"`);
   await shouldShowCoins(phone, before.Coin);
@@ -172,7 +183,7 @@ async function killAfterFlush(phone, before) {
   begin("playing on until a flush stores what was won, then killing the browser");
   const storedBefore = await phone.stored();
   let saved;
-  await new Player(phone).playUntil(async () => {
+  await playerOn(phone).playUntil(async () => {
     if ((await phone.stored()) === storedBefore) return false;
     saved = savedGame(await phone.savedPreferences());
     return saved.Coin !== before.Coin;
@@ -193,7 +204,7 @@ async function main() {
     phone = await Phone.start({profile: profile.folder, address});
     begin("waiting for Home");
     await waitForGame(phone);
-    const player = new Player(phone);
+    const player = playerOn(phone);
     await player.playUntil(home);
     await phone.wait(1);
     await shot(phone, "home");
@@ -206,7 +217,7 @@ async function main() {
     begin("starting Chromium again on the same profile");
     phone = await Phone.start({profile: profile.folder, address});
     await waitForGame(phone);
-    await new Player(phone).playDays(0);
+    await playerOn(phone).playDays(0);
     const kept = savedGame(await phone.savedPreferences());
     check(kept.DayIndex === saved.DayIndex && kept.Coin === saved.Coin,
       `the killed browser's storage kept day ${kept.DayIndex} with ${kept.Coin} coins, not day ${saved.DayIndex} with ` +
