@@ -171,10 +171,15 @@ async function main() {
     for (const [path, [bytes, count]] of [...byFile].sort((a, b) => b[1][0] - a[1][0])) {
       console.log(`  ${path.padEnd(40)}${mb(bytes).padStart(10)}${count > 1 ? `  (${count} times)` : ""}`);
     }
-    const slow = frames.filter((frame) => frame.time > bounds.frame);
-    if (slow.length) {
-      console.log(`\nFrames over ${bounds.frame} ms: ` +
-        slow.map((frame) => `${frame.time.toFixed(0)} ms on ${frame.screen}`).join(", "));
+    const slow = new Map();
+    for (const frame of frames.filter((each) => each.time > bounds.frame)) {
+      slow.set(frame.screen, [...(slow.get(frame.screen) || []), frame.time]);
+    }
+    if (slow.size) console.log(`\nFrames over ${bounds.frame} ms:`);
+    for (const [screen, times] of slow) {
+      const count = frames.filter((frame) => frame.screen === screen).length;
+      console.log(`  ${screen.padEnd(16)}${String(times.length).padStart(5)} of ${String(count).padEnd(6)} the worst ` +
+        `${Math.max(...times).toFixed(0)} ms`);
     }
     process.exitCode = results.every((result) => result.isWithin) ? 0 : 1;
   } finally {

@@ -39,7 +39,11 @@ export async function serve({onSent} = {}) {
   const server = await startServer({host: "127.0.0.1", port: 0});
   if (onSent) {
     server.prependListener("request", (request, response) => {
-      response.once("finish", () => onSent(request.url, Number(response.getHeader("content-length") || 0)));
+      const end = response.end.bind(response);
+      response.end = (body, ...rest) => {
+        onSent(request.url, body?.length || 0);
+        return end(body, ...rest);
+      };
     });
   }
   return {server, address: `http://127.0.0.1:${server.address().port}/`};
