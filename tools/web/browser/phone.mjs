@@ -195,6 +195,12 @@ export class Phone {
       this.page.evaluate(() => document.visibilityState === "visible"));
   }
 
+  // The states of the audio contexts that the game's OpenAL mixes in.
+  audioStates() {
+    return this.page.evaluate(() =>
+      (typeof AL === "undefined" ? [] : Object.values(AL.contexts).map((context) => context.audioCtx.state)));
+  }
+
   reload() { return this.page.reload({waitUntil: "load"}); }
 
   // How many changes the page's save has written to the browser's disk.

@@ -15,7 +15,8 @@ const pictures = join(root, "build/web-test"), docs = join(root, "docs/screensho
 const {values: options} = parseArgs({options: {"update-docs": {type: "boolean", default: false}}});
 
 // Bounds of the waits that are not a player's: each is far beyond what the step takes.
-const longestStart = 90, longestSettle = 10, relayTime = 2;
+// What must happen at once is given a few frames.
+const longestStart = 90, longestSettle = 10, atOnce = 2;
 const chatLine = "Hello from a phone!";
 // A wider screen shows the game's 3:4 picture in its middle.
 const widestShape = 3 / 4, shapeTolerance = 0.02;
@@ -97,7 +98,7 @@ async function shouldFit(phone, shape) {
     return seen?.canvas[0] === width && seen.canvas[1] === height && y === 0 && h === height &&
       Math.abs(w - expected) <= shapeTolerance * expected && Math.abs(x + w / 2 - width / 2) <= 2;
   };
-  await waitFor("the new shape", relayTime, isLaid).catch(() => {
+  await waitFor("the new shape", atOnce, isLaid).catch(() => {
     throw new Failure(`on a ${shape.width} x ${shape.height} screen the game is laid at ${laid}, not as a ` +
       `${expected.toFixed(0)} x ${height} picture in the middle of ${width} x ${height}`);
   });
@@ -125,7 +126,11 @@ function liveErrands(phone) {
     async () => {
       begin("sending the page to the background and back");
       await phone.hide();
-      await phone.wait(1);
+      // Browsers play on in a hidden tab: the game itself falls silent, as an app in the background.
+      await waitFor("the game's sound to stop while the page is hidden", atOnce, async () =>
+        (await phone.audioStates()).every((state) => state === "suspended")).catch(async () => {
+        throw new Failure(`with the page hidden, the game's audio is ${(await phone.audioStates()).join(", ")}`);
+      });
       await phone.show();
     },
   ];
