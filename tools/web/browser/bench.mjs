@@ -17,8 +17,8 @@ const {values: options} = parseArgs({options: {"desktop-report": {type: "string"
 
 const megabyte = 1 << 20;
 const bounds = {download: 25 * megabyte, firstPicture: 1500, frameShare: 1.5, frame: 50, memory: 300 * megabyte};
-// Long enough for the assets that follow Home in the background, and for the service worker's copy.
-const settleTime = 5, quietTime = 3, longestStart = 90;
+// A download is over once the server has sent nothing for a while.
+const quietTime = 3, longestDownload = 60, longestStart = 90;
 
 // A frame belongs to the first of these that the last look showed, as in the desktop's frame meter.
 const screens = [
@@ -101,7 +101,13 @@ function desktopFrames(width, height) {
 async function main() {
   const sent = [];
   let counting = true;
-  const {server, address} = await serve({onSent: (path, bytes) => counting && sent.push({path, bytes})});
+  let lastSent = Date.now();
+  const {server, address} = await serve({
+    onSent: (path, bytes) => {
+      lastSent = Date.now();
+      if (counting) sent.push({path, bytes});
+    },
+  });
   const profile = newProfile();
   const results = [];
   const report = (name, value, bound, isWithin) => results.push({name, value, bound, isWithin});
@@ -114,7 +120,8 @@ async function main() {
     await waitFor("the game to start", longestStart, () => phone.look(), 0.25);
     const player = new Player(phone);
     await player.playUntil((screen) => screen.reach("Buttons/GoLive"));
-    await sleep(settleTime);
+    // What follows Home in the background, and the service worker's copy, are part of the first visit.
+    await waitFor("the first visit's downloads to end", longestDownload, () => Date.now() - lastSent > quietTime * 1000);
     counting = false;
 
     const download = sent.reduce((sum, each) => sum + each.bytes, 0);

@@ -17,7 +17,7 @@ const chromium = process.env.KORVANEST_CHROMIUM || "/usr/bin/chromium";
 // A frame of the engine's fixed step, for the triggers to see where a finger has got to.
 const fixedStep = 0.02;
 // Far beyond what any step of a page takes on this machine; each wait has its own bound.
-const longestCall = 30_000;
+const longestCall = 30_000, longestClose = 10;
 // What the engine logs as an error, to stderr, which the page hands to the console.
 const engineError = /^\d\d:\d\d:\d\d (error|critical): /;
 
@@ -246,6 +246,7 @@ export class Phone {
   // As a phone's system would end it: at once, with no chance to save. Every process of the browser goes.
   kill() {
     const browser = this.browser.process();
+    if (browser.exitCode !== null || browser.signalCode !== null) return Promise.resolve();
     return new Promise((done) => {
       browser.once("exit", done);
       try {
@@ -256,5 +257,9 @@ export class Phone {
     });
   }
 
-  close() { return this.browser.close(); }
+  // A browser that does not close in time is killed.
+  async close() {
+    const closing = this.browser.close().then(() => true, () => false);
+    if (!(await Promise.race([closing, sleep(longestClose).then(() => false)]))) await this.kill();
+  }
 }
