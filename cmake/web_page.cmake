@@ -27,8 +27,9 @@ add_custom_target(later-fonts ALL DEPENDS ${KORVANEST_PAGE}/later_fonts.data)
 add_dependencies(korvanest later-fonts)
 set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${KORVANEST_ASSETS}/index.txt)
 
-file(GLOB page_files CONFIGURE_DEPENDS ${page}/*)
-add_custom_command(TARGET korvanest POST_BUILD
+# Cheap enough to run with every build, so that a changed page is always laid out.
+add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -DPAGE_SOURCES=${page} -DPAGE=${KORVANEST_PAGE} -DMAIN_FONT=${MAIN_FONT}
           -DASSETS=${KORVANEST_ASSETS} -P ${PROJECT_SOURCE_DIR}/cmake/web_finish.cmake
-  VERBATIM)
+  COMMENT "Laying out the page" VERBATIM)
+add_dependencies(page korvanest)
