@@ -89,6 +89,7 @@ class GameUIController : public Singleton<GameUIController> {
   Ref<PopUp> CurrentPopup;  // Only PopUp reads and writes it.
 
   void Start() override;
+  void Update() override;
 
   // Stages and transitions.
   static bool IsUIMatchWidth();
@@ -162,6 +163,7 @@ class GameUIController : public Singleton<GameUIController> {
 
   Tween coverLift;
   bool isUION = true;
+  bool hasToldOutOfRoom_ = false;
 };
 
 inline GameUIController& Hub() { return *GameUIController::Instance(); }

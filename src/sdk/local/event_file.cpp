@@ -19,7 +19,13 @@ std::string Line(const std::string& name, const AnalyticsParameters& parameters)
 
 }  // namespace
 
-EventFile::EventFile(const std::string& fileName) : path_(Storage::DataFolder() / fileName) {}
+EventFile::EventFile(const std::string& fileName) : path_(Storage::DataFolder() / fileName) {
+  try {
+    DropCutLine();
+  } catch (const std::system_error& failure) {
+    TellLoss(failure);
+  }
+}
 
 void EventFile::Append(const std::string& name, const AnalyticsParameters& parameters) {
   try {
@@ -27,8 +33,23 @@ void EventFile::Append(const std::string& name, const AnalyticsParameters& param
     if (files.Append(path_, Line(name, parameters)) >= kFullSize) files.Rename(path_, path_.string() + ".1");
     isFailing_ = false;
   } catch (const std::system_error& failure) {
-    if (!std::exchange(isFailing_, true)) Log::Warning("events are being lost: {}", failure.what());
+    TellLoss(failure);
   }
+}
+
+// Lines are written whole, but one may have been cut by a lost power or by an older game.
+void EventFile::DropCutLine() {
+  FileSystem& files = Storage::Files();
+  const auto text = files.Read(path_);
+  if (!text || text->empty() || text->back() == '\n') return;
+  const std::filesystem::path draft = path_.string() + ".new";
+  files.Write(draft, std::string_view(*text).substr(0, text->rfind('\n') + 1));
+  files.Rename(draft, path_);
+  Log::Warning("the cut last line of {} is dropped", path_.string());
+}
+
+void EventFile::TellLoss(const std::system_error& failure) {
+  if (!std::exchange(isFailing_, true)) Log::Warning("events are being lost: {}", failure.what());
 }
 
 }  // namespace korva
