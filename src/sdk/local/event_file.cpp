@@ -23,11 +23,13 @@ EventFile::EventFile(const std::string& fileName) : path_(Storage::DataFolder() 
   try {
     DropCutLine();
   } catch (const std::system_error& failure) {
+    isRefused_ = true;  // The next line would be glued to a cut one, or the file is no place for events.
     TellLoss(failure);
   }
 }
 
 void EventFile::Append(const std::string& name, const AnalyticsParameters& parameters) {
+  if (isRefused_) return;
   try {
     FileSystem& files = Storage::Files();
     if (files.Append(path_, Line(name, parameters)) >= kFullSize) files.Rename(path_, path_.string() + ".1");

@@ -23,7 +23,7 @@ class EventFile {
   void TellLoss(const std::system_error& failure);
 
   std::filesystem::path path_;
-  bool isFailing_ = false;
+  bool isFailing_ = false, isRefused_ = false;
 };
 
 }  // namespace korva
