@@ -1,4 +1,5 @@
 #include "engine/storage/prefs.h"
+#include "engine/core/toolchain.h"
 
 #include "engine/core/log.h"
 #include "support/app_test.h"
@@ -28,7 +29,7 @@ class PrefsTest : public AppTest {
     return Prefs::Save();
   }
   bool IsKept(const std::string& bytes) const {
-    return std::ranges::any_of(files->contents, [&](const auto& file) { return file.second == bytes; });
+    return ranges::any_of(files->contents, [&](const auto& file) { return file.second == bytes; });
   }
   // Quits, and starts again on these files.
   void LaunchOn(std::map<std::filesystem::path, std::string> contents) {
@@ -133,7 +134,7 @@ TEST_F(PrefsTest, EachDamagedStoreIsKeptAndTheBackupUsed) {
     EXPECT_TRUE(IsKept(damage));
     ASSERT_TRUE(SaveDay(2));
   }
-  EXPECT_TRUE(std::ranges::all_of(damages, [&](const auto& damage) { return IsKept(damage); }));
+  EXPECT_TRUE(ranges::all_of(damages, [&](const auto& damage) { return IsKept(damage); }));
 }
 
 TEST_F(PrefsTest, WithBothFilesDamagedWhatCanBeReadOfTheStoreIsUsedAndBothAreKept) {

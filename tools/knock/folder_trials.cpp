@@ -137,7 +137,7 @@ void HandleTrial(int number, const Path& folder) {
   setrlimit(RLIMIT_NOFILE, &usual);
   Log::TakeErrors();  // A game that starts with too few may be refused its pictures, its sounds and its saves.
   if (!refusal.empty()) {
-    RequireOneLine(refusal, "Too many open files");
+    RequireOneLine(refusal, "Too many open files");  // Of the save, or of the pictures.
     Require(Snapshot(folder) == before, "the folder was changed");
   }
   RequireNothingSetAside(folder);

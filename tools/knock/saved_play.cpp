@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/toolchain.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants.h"
 #include "game/core/data_controller.h"
@@ -70,7 +71,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 }
 
 bool IsKept(const std::string& bytes, const fs::path& folder) {
-  return std::ranges::any_of(Snapshot(folder), [&](const auto& file) { return file.second == bytes; });
+  return ranges::any_of(Snapshot(folder), [&](const auto& file) { return file.second == bytes; });
 }
 
 void StartOn(const fs::path& folder) { Playtest game({.dataFolder = folder}); }

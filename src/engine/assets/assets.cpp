@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <future>
@@ -12,6 +13,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 #include "engine/skeleton/rig_reader.h"
 
 namespace korva {
@@ -26,7 +28,9 @@ constexpr std::size_t kPagesDecodedAhead = 3;
 
 std::string ReadWhole(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file || !fs::is_regular_file(path)) throw std::runtime_error("cannot read " + path.string());
+  // Such as too many open files, which is no missing file.
+  if (!file) throw std::runtime_error(fmt::format("cannot read {} ({})", path.string(), std::strerror(errno)));
+  if (!fs::is_regular_file(path)) throw std::runtime_error("cannot read " + path.string());
   std::string bytes(fs::file_size(path), '\0');
   if (!file.read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("cannot read " + path.string());
   return bytes;
@@ -43,7 +47,7 @@ Bitmap DecodePage(const fs::path& file, Vec2i size) {
     }
   } catch (const std::exception& error) {
     Log::Error("Pictures are missing: {}", error.what());
-    std::ranges::fill(bitmap.pixels, 0);
+    ranges::fill(bitmap.pixels, 0);
   }
   return bitmap;
 }
@@ -53,11 +57,13 @@ class PageLoader {
   PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
 
   void Prefetch() {
-    if (!taken_ && !ahead_.valid()) ahead_ = std::async(std::launch::async, DecodePage, file_, size_);
+    // Where no thread can be had, as in a browser, the page is decoded when it is taken.
+    if (!taken_ && !ahead_.valid())
+      ahead_ = std::async(std::launch::async | std::launch::deferred, DecodePage, file_, size_);
   }
 
   bool IsDecoding() const {
-    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
   }
 
   Bitmap Take() {
@@ -144,7 +150,9 @@ void Assets::Open(const fs::path& folder, float density) {
   for (const auto& page : index.pages) {
     store->atlases[page.atlas].push_back({page, textures.emplace_back(std::make_shared<Texture>(page.size))});
   }
-  UseResolution(density <= kHighestHalfDensity);
+  // A folder baked for a download may hold the full-size pages alone.
+  const bool hasHalfPages = index.pages.empty() || fs::exists(folder / index.pages.front().File(true));
+  UseResolution(hasHalfPages && density <= kHighestHalfDensity);
   for (const auto& picture : index.pictures) {
     store->sprites[picture.name] = std::make_shared<korva::Sprite>(korva::Sprite{.name = picture.name,
                                                                                  .size = picture.size,
@@ -182,7 +190,7 @@ const Json& Assets::Table(std::string_view name) {
 
 void Assets::Prefetch(std::string_view atlas) {
   for (const Page& page : Find(store->atlases, "atlas", atlas)) {
-    if (std::ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
+    if (ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
   }
   DecodeAhead();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 #include "engine/storage/storage.h"
 
 namespace korva::Prefs {
@@ -197,7 +198,7 @@ void Decide() {
   const std::array<Reading*, 2> readings{prefs->store ? &*prefs->store : nullptr,
                                          prefs->backup ? &*prefs->backup : nullptr};
   const auto first = [&](auto condition) {
-    const auto found = std::ranges::find_if(readings, [&](Reading* reading) { return reading && condition(*reading); });
+    const auto found = ranges::find_if(readings, [&](Reading* reading) { return reading && condition(*reading); });
     return found == readings.end() ? nullptr : *found;
   };
   Reading* source = first([](const Reading& reading) { return FaultsOf(reading).empty(); });

@@ -44,12 +44,15 @@ inline constexpr char PathPoint[] = "PathPoint";
 }  // namespace Layer
 
 // Keys of the preference store, beside those of the three records.
+// The store is told each key's kind, in DataController, so that a value of another kind is seen as damage.
 namespace Prefs {
 inline constexpr char AppOpenCount[] = "AppOpenCount";
 inline constexpr char CancelRateUs[] = "CancelRateUs";
 inline constexpr char DayUp[] = "DayUp";
 inline constexpr char DecorIDSpecialGift[] = "DecorIDSpecialGift";
 inline constexpr char DecorTabNotice[] = "DecorTabNotice";
+inline constexpr char DonatedLive[] = "DonatedLive";
+inline constexpr char FanOfferPaidLive[] = "FanOfferPaidLive";
 inline constexpr char FirstMissionComplete[] = "FirstMissionComplete";
 inline constexpr char Ftue[] = "Ftue";
 inline constexpr char HomeButtonsUnlocked[] = "HomeButtonsUnlocked";
@@ -57,10 +60,12 @@ inline constexpr char IsBgmOn[] = "IsBgmOn";
 inline constexpr char IsFreeSpin[] = "IsFreeSpin";
 inline constexpr char IsHapticOn[] = "IsHapticOn";
 inline constexpr char IsSoundOn[] = "IsSoundOn";
+inline constexpr char LastFreeSpin[] = "LastFreeSpin";
 inline constexpr char LastLogin[] = "LastLogin";
 inline constexpr char LoginDay[] = "LoginDay";
 inline constexpr char MinimartUnlocked[] = "MinimartUnlocked";
 inline constexpr char MissionRewardPending[] = "MissionRewardPending";
+inline constexpr char MissionsDealtOn[] = "MissionsDealtOn";
 inline constexpr char NoticeDecor[] = "NoticeDecor";
 inline constexpr char RateGame[] = "RateGame";
 inline constexpr char RateUs[] = "RateUs";

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/core/toolchain.h"
 #include "platform/disk_files.h"
 #include "support/folders.h"
 
@@ -54,7 +55,7 @@ TEST_F(ProgramsTest, BadInputGetsOneClearLineAndAFailureCode) {
   for (const auto& [command, advice, code] : cases) {
     EXPECT_EQ(Run(command), code) << command;
     EXPECT_THAT(Read("err"), HasSubstr(advice)) << command;
-    EXPECT_EQ(std::ranges::count(Read("err"), '\n'), 1) << Read("err");
+    EXPECT_EQ(ranges::count(Read("err"), '\n'), 1) << Read("err");
   }
   EXPECT_TRUE(std::filesystem::is_symlink(temp / "linked/preferences.json"));
 }
