@@ -202,6 +202,13 @@ TEST_F(PrefsTest, AStartThatCannotReadOrWriteTheFolderChangesNothing) {
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("Day"), 2);
   }
+  app.reset();
+  files->contents[kStore] = "torn";
+  const auto damaged = files->contents;
+  files->FailAt(4, 1, std::errc::read_only_file_system);
+  EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+  files->contents.erase(kDraft);
+  EXPECT_EQ(files->contents, damaged) << "a damaged store is set aside only by a game that starts";
 }
 
 TEST_F(PrefsTest, AFullDiskLetsTheGameStartAndIsToldUntilThereIsRoom) {

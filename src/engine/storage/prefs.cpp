@@ -221,7 +221,7 @@ void Decide() {
   prefs->hasChanges = hasSetAside || (source && (source != readings[0] || !source->isSealed));
 }
 
-// A real write, since a folder can take a file's name and then refuse its bytes.
+// A real write, since a folder can take a file's name and then refuse its bytes. What it writes is of no account.
 void TryWriting() {
   FileSystem& files = Storage::Files();
   try {
@@ -323,8 +323,8 @@ void Load() {
   Reading* const store = prefs->store ? &*prefs->store : nullptr;
   if (store && store->faults.empty() && !store->isSealed && prefs->backup && prefs->backup->isSealed)
     store->faults.emplace_back("it has no seal, though its backup has one");
+  TryWriting();  // Before anything is set aside, since a start that can't write changes nothing.
   Decide();
-  TryWriting();
 }
 
 std::string Sealed(std::string_view text) {
