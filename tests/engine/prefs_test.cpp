@@ -172,6 +172,7 @@ TEST_F(PrefsTest, AValueOfAnExpectedKindIsDamageWhenItHoldsAnother) {
       {Prefs::Sealed(R"({"Day": "2", "Name": "Pimo"})"), backup, 1, false},
       {Prefs::Sealed(R"({"Day": 2, "Name": 7})"), backup, 1, false},
       {Prefs::Sealed(R"({"Day": 2, "Name": 7})"), Prefs::Sealed(R"({"Day": 1, "Name": 8})"), 2, true},
+      {R"({"Day": 2, "Name": 7})", R"({"Day": 1, "Name": "Pimo"})", 1, false},  // From before the seal.
   };
   for (const auto& [store, backup, day, isBackupDamaged] : cases) {
     LaunchOn({{kStore, store}, {kBackup, backup}});
