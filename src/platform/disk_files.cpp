@@ -94,7 +94,7 @@ std::optional<FileSystem::Stamp> DiskFiles::StampOf(const Path& path) {
 std::vector<FileSystem::Path> DiskFiles::List(const Path& folder) {
   std::vector<Path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
+    if (entry.symlink_status().type() == std::filesystem::file_type::regular) files.push_back(entry.path());
   }
   return files;
 }

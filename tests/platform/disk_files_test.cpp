@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "engine/core/toolchain.h"
 #include "engine/storage/prefs.h"
 #include "support/app_test.h"
 #include "support/folders.h"
@@ -75,6 +76,7 @@ TEST_F(DiskFilesTest, ALinkInThePlaceOfAWrittenFileIsRefusedAndItsTargetLeftAlon
   EXPECT_THAT([&] { DiskFiles().Append(folder / "log", "mine\n"); }, Throws<std::system_error>());
   EXPECT_THAT([&] { DiskFiles().Write(folder / "log", "mine\n"); }, Throws<std::system_error>());
   EXPECT_EQ(DiskFiles().Read(target), "theirs");
+  EXPECT_EQ(ranges::count(DiskFiles().List(folder), folder / "log"), 0);
   Relaunch();
   EXPECT_EQ(Prefs::GetInt("Coin"), 200);
 }

@@ -39,7 +39,7 @@ class FileSystem {
   virtual std::optional<std::string> Read(const Path& file) = 0;
   // Nothing when there is no such file.
   virtual std::optional<Stamp> StampOf(const Path& file) = 0;
-  // The files directly in a folder, in no particular order.
+  // The plain files directly in a folder, in no particular order.
   virtual std::vector<Path> List(const Path& folder) = 0;
   // Makes the file afresh, in place of a file of that name. What is written, and a folder's new names, survive a power
   // cut only once they are synced.
