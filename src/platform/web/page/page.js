@@ -81,6 +81,10 @@ const korvaPage = (() => {
       canvas.removeAttribute("style");  // The page, not the game, sizes the canvas.
       fit();
       $("loading").hidden = true;
+      // What the splash and Home don't need follows in the background.
+      const later = document.createElement("script");
+      later.src = "later_fonts.js";
+      document.body.appendChild(later);
     },
     isStarted: () => isStarted,
     fail(reason) { say(`Something went wrong, and the game stopped: ${reason}`, true); },
