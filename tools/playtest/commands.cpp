@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scenes.h"
+#include "platform/machine.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
 
@@ -120,6 +121,8 @@ const Command kCommands[]{
     {"look", "", "lists the visible objects", Look},
     {"shot", "FILE", "writes the screen as a PNG",
      [](auto& game, auto& arguments, auto&) { game.Shot(arguments.Rest()); }, true},
+    {"size", "WxH", "resizes the window; the screen takes its shape at once",
+     [](auto& game, auto& arguments, auto&) { game.Resize(Machine::ParseWindowSize(arguments.Word())); }},
     {"date", "ISO_TIME", "sets the calendar",
      [](auto& game, auto& arguments, auto&) { game.SetDate(arguments.Word()); }},
     {"pause", "", "sends the game to the background", [](auto& game, auto&, auto&) { game.Pause(); }},

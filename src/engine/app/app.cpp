@@ -56,6 +56,7 @@ void App::Step(float seconds) {
     World::FlushDestroyed();
     return;
   }
+  if (Screen::TakeNewShape()) World::NotifyScreenResize();
   Input::Dispatch();
   World::RunStarts();
   while (Time::TakeFixedStep()) {

@@ -1,0 +1,187 @@
+// A window that takes a new shape re-lays whatever is open at once, as a launch at that shape would have laid it.
+#include <gmock/gmock.h>
+
+#include "engine/storage/prefs.h"
+#include "game/core/constants.h"
+#include "game/core/data_controller.h"
+#include "playtest/player.h"
+#include "support/saved_game.h"
+
+namespace korva {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr float kLongFrame = 0.1f;
+constexpr int kCoinsBeforeTheClaim = 150;  // The first day's donation.
+// 9:16, turned sideways, 9:21, 3:4, and longer than 9:21.
+constexpr Vec2i kPortrait{540, 960}, kLandscape{960, 540}, kLong{450, 1050}, kSquat{720, 960}, kLonger{300, 900};
+constexpr Vec2i kShapes[] = {kLandscape, kPortrait, kLong, kSquat, kLonger};
+
+// Where the player is when the window changes, and a control whose press there must land.
+struct Place {
+  const char* name;
+  Save save;
+  std::function<void(Playtest&)> reach;
+  const char* control;
+  std::function<bool(Playtest&)> isPressed;
+  // A photo keeps the size that it was taken at, and only its middle moves to where the new shape has it.
+  const char* photo = "";
+
+  friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+};
+
+std::function<void(Playtest&)> PlayUntilSeen(std::string path) {
+  return [path](Playtest& game) { Player(game, kLongFrame).PlayUntil([&] { return game.IsVisible(path); }); };
+}
+
+std::function<void(Playtest&)> Open(std::string control, std::string shows) {
+  return [=](Playtest& game) {
+    ReachHome(game);
+    game.Tap(control);
+    game.WaitFor(shows);
+    game.Wait(1);  // It has popped open.
+  };
+}
+
+std::function<void(Playtest&)> Then(std::function<void(Playtest&)> first, std::string control, std::string shows) {
+  return [=](Playtest& game) {
+    first(game);
+    game.Tap(control);
+    game.WaitFor(shows);
+    game.Wait(1);
+  };
+}
+
+std::function<bool(Playtest&)> Shows(std::string path) {
+  return [path](Playtest& game) { return game.IsVisible(path); };
+}
+
+std::function<bool(Playtest&)> Hides(std::string path) {
+  return [path](Playtest& game) { return !game.IsVisible(path); };
+}
+
+const Place kPlaces[] = {
+    {"Splash", {}, [](Playtest& game) { game.Wait(0.5f); }, "", {}},
+    {"AppOpenAd", {}, PlayUntilSeen("AdClose"), "AdClose", Hides("AdClose")},
+    {"Home",
+     {.day = 1},
+     Open("Settings", "Music"),
+     "Music",
+     [](Playtest&) { return Prefs::GetInt(Constants::Prefs::IsBgmOn, 1) == 0; }},
+    {"Kitchen", {}, PlayUntilSeen("Ingredients/List"), "", {}},
+    {"Cutting", {}, PlayUntilSeen("CutGuide"), "", {}},
+    {"Live", {}, PlayUntilSeen("Live/Plate/Food"), "", {}, "Food/Avatar"},
+    {"Completion",
+     {},
+     PlayUntilSeen("Meter/Claim"),
+     "Meter/Claim",
+     [](Playtest&) { return SavedGame().Coin > kCoinsBeforeTheClaim; },
+     "PhotoPlace/Photo"},
+    {"Mart", {.day = 2}, Open("Menu/Mart", "Shelves"), "MiniMart/Exit", Shows("MartExitPopup/Card")},
+    // A dialog over a screen, with an ad in it.
+    {"MartExit",
+     {.day = 2},
+     Then(Open("Menu/Mart", "Shelves"), "MiniMart/Exit", "MartExitPopup/Card/Confirm"),
+     "MartExitPopup/Card/Close",
+     Hides("MartExitPopup/Card")},
+    {"Delivery", {.day = 2}, Open("Menu/Delivery", "Menu"), "", {}},
+    {"Decor", {.day = 2}, Open("Menu/Decor", "Tabs"), "", {}},
+};
+
+// Each visible object's place and press point, by path, in window pixels.
+using Layout = std::multimap<std::string, std::pair<Rect, std::optional<Vec2>>>;
+
+Layout LayoutOf(const Playtest& game) {
+  Layout layout;
+  for (const SeenObject& seen : game.Look()) layout.emplace(seen.path, std::pair(seen.rect, seen.press));
+  return layout;
+}
+
+std::string Show(const Rect& rect) {
+  return fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}]", rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+}
+
+// A pixel apart is the same: a corner lands on whole pixels by rounding.
+std::vector<std::string> Differences(const Layout& resized, const Layout& launched, std::string_view photo) {
+  constexpr float kPixel = 1.01f;
+  const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(kPixel))); };
+  const auto isSamePlace = [&](const std::string& path, const Rect& rect, const Rect& fresh) {
+    if (!photo.empty() && path.ends_with(photo)) return near(rect.Center(), fresh.Center());
+    return near(rect.min, fresh.min) && near(rect.max, fresh.max);
+  };
+  std::vector<std::string> differences;
+  std::set<std::string> paths;
+  for (const auto& [path, seen] : resized) paths.insert(path);
+  for (const auto& [path, seen] : launched) paths.insert(path);
+  for (const std::string& path : paths) {
+    const auto [a, aEnd] = resized.equal_range(path);
+    const auto [b, bEnd] = launched.equal_range(path);
+    std::string line = path + ":";
+    bool isSame = std::distance(a, aEnd) == std::distance(b, bEnd);
+    for (auto i = a, j = b; isSame && i != aEnd; ++i, ++j) {
+      const auto& [rect, press] = i->second;
+      const auto& [freshRect, freshPress] = j->second;
+      isSame = isSamePlace(path, rect, freshRect) && press.has_value() == freshPress.has_value() &&
+               (!press || near(*press, *freshPress));
+    }
+    if (isSame) continue;
+    for (auto i = a; i != aEnd; ++i) line += " resized " + Show(i->second.first);
+    for (auto j = b; j != bEnd; ++j) line += " launched " + Show(j->second.first);
+    differences.push_back(line);
+  }
+  return differences;
+}
+
+class NewShape : public testing::TestWithParam<Place> {
+ protected:
+  PlaytestOptions Options(Vec2i size) const {
+    Save save = GetParam().save;
+    save.size = size;
+    return Saved(save);
+  }
+
+  // A launch at this shape, come to the place and then on by so many frames.
+  Layout Launched(Vec2i size, int frames, double& elapsed) const {
+    Playtest game(Options(size));
+    GetParam().reach(game);
+    game.Step(frames);
+    elapsed = game.Elapsed();
+    return LayoutOf(game);
+  }
+};
+
+TEST_P(NewShape, ReLaysTheScreenAtOnceAsALaunchAtThatShapeWould) {
+  std::vector<Layout> launched;
+  std::vector<double> launchedAt;
+  for (int i = 0; i < std::ssize(kShapes); ++i) {
+    launched.push_back(Launched(kShapes[i], i + 1, launchedAt.emplace_back()));
+  }
+
+  Playtest game(Options(kPortrait));
+  GetParam().reach(game);
+  for (int i = 0; i < std::ssize(kShapes); ++i) {
+    game.Resize(kShapes[i]);
+    game.Step();
+    ASSERT_DOUBLE_EQ(game.Elapsed(), launchedAt[i]) << "the launch at the new shape took another way there";
+    EXPECT_THAT(Differences(LayoutOf(game), launched[i], GetParam().photo), IsEmpty())
+        << "from " << kShapes[std::max(i - 1, 0)].x << "x" << kShapes[std::max(i - 1, 0)].y << " to " << kShapes[i].x
+        << "x" << kShapes[i].y;
+  }
+
+  // A press in the very frame of the new shape finds the control where that shape has it.
+  if (!*GetParam().control) return;
+  const auto control = std::ranges::find_if(
+      launched[0], [](const auto& seen) { return seen.first.ends_with(GetParam().control) && seen.second.second; });
+  ASSERT_NE(control, launched[0].end()) << GetParam().control << " can't be pressed";
+  game.Resize(kShapes[0]);
+  game.TapAt(*control->second.second);
+  game.Wait(1);
+  EXPECT_TRUE(GetParam().isPressed(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, NewShape, testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korva
