@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/core/log.h"
+#include "engine/device/calendar.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants.h"
 #include "game/core/data_controller.h"
@@ -86,7 +87,13 @@ void TaskController::ResetTaskList() {
   TaskDone.clear();
   CountDone();
   SetRewardPending(false);
+  Prefs::SetString(Constants::Prefs::MissionsDealtOn, Calendar::Format(Calendar::Today()));  // Goes with the list.
   DataController::Instance()->SaveTasks();
+}
+
+bool TaskController::IsDealtToday() const {
+  const auto dealt = Calendar::Parse(Prefs::GetString(Constants::Prefs::MissionsDealtOn));
+  return dealt && Calendar::DaysBetween(*dealt, Calendar::Today()) <= 0;
 }
 
 void TaskController::CountDone() {
