@@ -21,7 +21,7 @@ constexpr Vec2i kShapes[] = {kLandscape, kPortrait, kLong, kSquat, kLonger};
 // Where the player is when the window changes, and a control whose press there must land.
 struct Place {
   const char* name;
-  Save save;
+  std::optional<Save> save;  // Without one, a first launch.
   std::function<void(Playtest&)> reach;
   const char* control;
   std::function<bool(Playtest&)> isPressed;
@@ -53,6 +53,13 @@ std::function<void(Playtest&)> Then(std::function<void(Playtest&)> first, std::s
   };
 }
 
+std::function<void(Playtest&)> ThenWait(std::function<void(Playtest&)> first, float seconds) {
+  return [=](Playtest& game) {
+    first(game);
+    game.Wait(seconds);
+  };
+}
+
 std::function<bool(Playtest&)> Shows(std::string path) {
   return [path](Playtest& game) { return game.IsVisible(path); };
 }
@@ -64,10 +71,7 @@ std::function<bool(Playtest&)> Hides(std::string path) {
 const Place kPlaces[] = {
     {"Splash", {}, [](Playtest& game) { game.Wait(0.5f); }, "", {}},
     {"AppOpenAd", {}, PlayUntilSeen("AdClose"), "AdClose", Hides("AdClose")},
-    {"Home",
-     {.day = 1},
-     Open("Settings", "Music"),
-     "Music",
+    {"Home", Save{.day = 1}, Open("Settings", "Music"), "Music",
      [](Playtest&) { return Prefs::GetInt(Constants::Prefs::IsBgmOn, 1) == 0; }},
     {"Kitchen", {}, PlayUntilSeen("Ingredients/List"), "", {}},
     {"Cutting", {}, PlayUntilSeen("CutGuide"), "", {}},
@@ -78,15 +82,18 @@ const Place kPlaces[] = {
      "Meter/Claim",
      [](Playtest&) { return SavedGame().Coin > kCoinsBeforeTheClaim; },
      "PhotoPlace/Photo"},
-    {"Mart", {.day = 2}, Open("Menu/Mart", "Shelves"), "MiniMart/Exit", Shows("MartExitPopup/Card")},
+    {"Mart", Save{.day = 2}, Open("Menu/Mart", "Shelves"), "MiniMart/Exit", Shows("MartExitPopup/Card")},
     // A dialog over a screen, with an ad in it.
-    {"MartExit",
-     {.day = 2},
-     Then(Open("Menu/Mart", "Shelves"), "MiniMart/Exit", "MartExitPopup/Card/Confirm"),
-     "MartExitPopup/Card/Close",
-     Hides("MartExitPopup/Card")},
-    {"Delivery", {.day = 2}, Open("Menu/Delivery", "Menu"), "", {}},
-    {"Decor", {.day = 2}, Open("Menu/Decor", "Tabs"), "", {}},
+    {"MartExit", Save{.day = 2}, Then(Open("Menu/Mart", "Shelves"), "MiniMart/Exit", "MartExitPopup/Card/Confirm"),
+     "MartExitPopup/Card/Close", Hides("MartExitPopup/Card")},
+    {"NewDay", {}, PlayUntilSeen("NewDay"), "", {}},
+    {"LoginBonus", {}, PlayUntilSeen("LoginBonus"), "", {}},
+    // Coins in flight keep to their way, so this waits for them to land.
+    {"Missions", {}, ThenWait(PlayUntilSeen("MissionsPopup"), 2), "", {}},
+    {"FanPage", Save{.day = 2}, Open("Buttons/GoLive", "Stream/Chat"), "", {}},
+    {"CoinShop", Save{.day = 2}, Open("CoinPlus", "CoinShop/Sign"), "", {}},
+    {"Delivery", Save{.day = 2}, Open("Menu/Delivery", "Menu"), "", {}},
+    {"Decor", Save{.day = 2}, Open("Menu/Decor", "Tabs"), "", {}},
 };
 
 // Each visible object's place and press point, by path, in window pixels.
@@ -136,7 +143,8 @@ std::vector<std::string> Differences(const Layout& resized, const Layout& launch
 class NewShape : public testing::TestWithParam<Place> {
  protected:
   PlaytestOptions Options(Vec2i size) const {
-    Save save = GetParam().save;
+    if (!GetParam().save) return {.size = size};
+    Save save = *GetParam().save;
     save.size = size;
     return Saved(save);
   }
