@@ -130,7 +130,7 @@ const Command kCommands[]{
     {"stats", "", "counts objects, tweens, texture bytes, draw calls and logged errors", Stats},
     {"play", "DAYS", "gets out of whatever is open and finishes that many days",
      [](auto& game, auto& arguments, auto&) { Player(game).PlayDays(arguments.Count()); }},
-    {"monkey", "SEED SECONDS", "taps, drags, pauses and changes the date at random", RunMonkey},
+    {"monkey", "SEED SECONDS", "taps, drags, pauses, turns the window and changes the date at random", RunMonkey},
 };
 
 int CountWords(Arguments arguments) {
