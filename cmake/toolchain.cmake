@@ -22,8 +22,9 @@ if(MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
 
-set(KORVA_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
-    <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>)
+set(KORVA_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory>
+    <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>
+    <engine/core/toolchain.h>)
 
 if(EMSCRIPTEN)
   set(KORVA_OTHER_BACKEND desktop)

@@ -1,4 +1,5 @@
 #include "engine/storage/prefs.h"
+#include "engine/core/toolchain.h"
 
 #include "engine/core/log.h"
 #include "support/app_test.h"
@@ -24,7 +25,7 @@ class PrefsTest : public AppTest {
     return Prefs::Save();
   }
   bool IsKept(const std::string& bytes) const {
-    return std::ranges::any_of(files->contents, [&](const auto& file) { return file.second == bytes; });
+    return ranges::any_of(files->contents, [&](const auto& file) { return file.second == bytes; });
   }
 
   std::shared_ptr<FailingFiles> files;
@@ -90,7 +91,7 @@ TEST_F(PrefsTest, EachDamagedStoreIsKeptAndTheBackupUsed) {
     Prefs::Save();
     SaveDay(2);
   }
-  EXPECT_TRUE(std::ranges::all_of(damages, [&](const auto& damage) { return IsKept(damage); }));
+  EXPECT_TRUE(ranges::all_of(damages, [&](const auto& damage) { return IsKept(damage); }));
 }
 
 TEST_F(PrefsTest, WithBothFilesDamagedTheGameStartsAnewAndKeepsThem) {

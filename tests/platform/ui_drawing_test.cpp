@@ -1,4 +1,5 @@
 // What the UI's components put into pixels, in a window of 540 x 960 on black.
+#include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/ui/raw_image.h"
@@ -40,12 +41,12 @@ TEST_F(UiDrawingTest, OutlinesNeverCoverLettersAndTextIsAsSharpBetweenPixels) {
   const auto label = Label();
   label->style.outlineColor = kClear;
   const auto letters = Channel(1);
-  ASSERT_GT(std::ranges::count(letters, 255), 500);
+  ASSERT_GT(ranges::count(letters, 255), 500);
   label->style.outlineColor = kRed;
   EXPECT_TRUE(Channel(1) == letters);
-  EXPECT_GT(std::ranges::count(Channel(0), 255), 2000);
+  EXPECT_GT(ranges::count(Channel(0), 255), 2000);
   label->object()->anchoredPosition = {0.7f, 1.1f, 0};
-  EXPECT_EQ(std::ranges::count(Channel(1), 255), std::ranges::count(letters, 255));
+  EXPECT_EQ(ranges::count(Channel(1), 255), ranges::count(letters, 255));
 }
 
 TEST_F(UiDrawingTest, TextIsRasterisedWhenItsScaleSettlesAndNotWhileItChanges) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/core/toolchain.h"
+
 namespace korva {
 
 std::string ReadBytes(const fs::path& path) {
@@ -33,7 +35,7 @@ std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extens
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
   }
-  std::ranges::sort(files);
+  ranges::sort(files);
   return files;
 }
 

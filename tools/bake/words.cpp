@@ -8,6 +8,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/core/toolchain.h"
+
 namespace korva {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -42,7 +44,7 @@ float Number(std::string_view word) {
 
 std::vector<float> Numbers(std::string_view text, size_t count) {
   std::string spaced(text);
-  std::ranges::replace(spaced, ',', ' ');
+  ranges::replace(spaced, ',', ' ');
   std::vector<float> numbers;
   for (const auto& word : Words(spaced)) numbers.push_back(Number(word));
   if (numbers.size() != count) throw std::runtime_error(fmt::format("\"{}\" should be {} numbers", text, count));

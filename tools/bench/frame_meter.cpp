@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 #include "game/core/stage_controller.h"
 #include "platform/gl_device.h"
@@ -52,13 +53,13 @@ constexpr std::size_t kFramesAMoment = 15;
 int ScreenShown() {
   const std::vector<ObjectRef> objects = Sight::Unhidden();
   const auto isShown = [&](const KnownScreen& screen) {
-    return std::ranges::any_of(objects, [&](const ObjectRef& each) { return Sight::PathEndsWith(*each, screen.path); });
+    return ranges::any_of(objects, [&](const ObjectRef& each) { return Sight::PathEndsWith(*each, screen.path); });
   };
-  return static_cast<int>(std::ranges::find_if(kScreens, isShown) - kScreens);
+  return static_cast<int>(ranges::find_if(kScreens, isShown) - kScreens);
 }
 
 double Median(std::vector<double> times) {
-  std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
+  ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
   return times[times.size() / 2];
 }
 
@@ -111,7 +112,7 @@ void FrameMeter::PrintScreens() const {
     }
     if (own.size() < kFramesAMoment) throw std::runtime_error(fmt::format("no {} was seen", kScreens[screen].name));
     fmt::print("{:16}{:8}{:9.2f}{:9.2f}{:11.1f}{:9.1f}{:8.1f}{:8}\n", kScreens[screen].name, own.size(), Median(own),
-               BusiestMoment(own), Median(whole), BusiestMoment(whole), std::ranges::max(whole), drawCalls);
+               BusiestMoment(own), Median(whole), BusiestMoment(whole), ranges::max(whole), drawCalls);
   }
 }
 

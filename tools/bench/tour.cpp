@@ -1,5 +1,6 @@
 #include "bench/tour.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -98,7 +99,7 @@ class Tour {
       game_.WaitUntil([&] { return !game_.IsVisible("Contents/Order"); });
       game_.WaitFor("Contents/Order");
       for (const auto& layer : bar.orderLayers) {
-        const auto tray = std::ranges::find(bar.listIngredient, layer->sprite) - bar.listIngredient.begin();
+        const auto tray = ranges::find(bar.listIngredient, layer->sprite) - bar.listIngredient.begin();
         Press("Trays/" + bar.listIngredientButton.at(tray)->object()->name, 0.1f);
       }
     }

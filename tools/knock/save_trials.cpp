@@ -1,6 +1,7 @@
 // The game is started on a spoilt save. It must be playable, and say what it cannot read and keep it.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/toolchain.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants.h"
 #include "knock/trials.h"
@@ -56,8 +57,7 @@ std::string PlayTwoDays(const Path& folder) {
 }
 
 bool IsKept(const std::string& bytes, const Path& folder) {
-  return std::ranges::any_of(DiskFiles().List(folder),
-                             [&](const Path& file) { return DiskFiles().Read(file) == bytes; });
+  return ranges::any_of(DiskFiles().List(folder), [&](const Path& file) { return DiskFiles().Read(file) == bytes; });
 }
 
 // Returns whether the game complained. It may do so while it starts, and not after.

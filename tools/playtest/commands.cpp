@@ -5,6 +5,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/toolchain.h"
 #include "engine/scene/scenes.h"
 #include "platform/machine.h"
 #include "playtest/monkey.h"
@@ -141,7 +142,7 @@ int CountWords(Arguments arguments) {
 
 Reply Run(Playtest& game, Arguments arguments) {
   const std::string_view name = arguments.Word();
-  const auto command = std::ranges::find(kCommands, name, &Command::name);
+  const auto command = ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) throw std::invalid_argument(fmt::format("unknown command \"{}\"", name));
   try {
     // Checked first, so that a command that fails has done nothing.

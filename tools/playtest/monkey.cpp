@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/device/calendar.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
@@ -36,7 +37,7 @@ void Monkey::DoAnything() {
       {6, &Monkey::Swipe},       {6, &Monkey::Hesitate},    {4, &Monkey::Stall},   {2, &Monkey::Leave},
       {2, &Monkey::ChangeDate},  {3, &Monkey::Type},        {1, &Monkey::Watch},   {2, &Monkey::Turn}};
   int draw = random_.Range(0, 100);
-  const auto antic = std::ranges::find_if(kPercentages, [&](const auto& each) { return (draw -= each.first) < 0; });
+  const auto antic = ranges::find_if(kPercentages, [&](const auto& each) { return (draw -= each.first) < 0; });
   (this->*antic->second)();
 }
 
@@ -89,7 +90,7 @@ Vec2 Monkey::AnyControl() {
     boredom += DislikeOf(control->name);
     byLiking.emplace_back(random_.Range(0.f, boredom * boredom), control);
   }
-  std::ranges::stable_sort(byLiking, {}, &std::pair<float, ObjectRef>::first);
+  ranges::stable_sort(byLiking, {}, &std::pair<float, ObjectRef>::first);
   for (const auto& [liking, control] : byLiking) {
     const auto point = Sight::PressPoint(*control);
     if (!point) continue;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/toolchain.h"
 #include "engine/scene/scenes.h"
 
 namespace korva {
@@ -21,7 +22,7 @@ constexpr const char* kWaysOut[] = {"AdDone", "AdClose", "AdCollapse", "MartExit
 constexpr const char* kWaysOn[] = {"Done", "Start", "GoLive"};
 
 bool Shows(const Object& object, std::string_view descendant) {
-  return std::ranges::any_of(object.children(), [&](const auto& child) {
+  return ranges::any_of(object.children(), [&](const auto& child) {
     return child->name == descendant ? Sight::VisibleRect(*child).has_value() : Shows(*child, descendant);
   });
 }
@@ -67,7 +68,7 @@ void Player::Move() {
 
 bool Player::Act(const Glance& screen) {
   const auto tap = [&](const char* control) { return Tap(screen, control); };
-  if (std::ranges::any_of(kWaysOut, tap) || std::ranges::any_of(kWaysOn, tap)) return true;
+  if (ranges::any_of(kWaysOut, tap) || ranges::any_of(kWaysOn, tap)) return true;
   if (TearBag(screen) || Cut(screen) || PickIngredient(screen) || Feed(screen)) return true;
   if (!screen.Find("Coins/Face")) return tap("ToggleUI");  // The testers' button may have hidden the controls.
   // While Home has no live button, the bubble leads to what must be done first.

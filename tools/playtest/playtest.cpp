@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/png.h"
 #include "engine/input/hit_test.h"
@@ -193,12 +194,12 @@ Vec2 Playtest::CenterOf(std::string_view path) const {
 std::string Playtest::TextOf(std::string_view path) const {
   const auto texts = Find(path)->FindAllInChildren<Text>();
   if (texts.empty()) Fail("\"{}\" has no text", path);
-  const auto shown = std::ranges::find_if(texts, [](const auto& text) { return text->IsActiveAndEnabled(); });
+  const auto shown = ranges::find_if(texts, [](const auto& text) { return text->IsActiveAndEnabled(); });
   return (shown != texts.end() ? *shown : texts.front())->PlainText();
 }
 
 bool Playtest::Shows(std::string_view text) const {
-  return std::ranges::any_of(FindObjectsOfType<Text>(), [&](const Ref<Text>& each) {
+  return ranges::any_of(FindObjectsOfType<Text>(), [&](const Ref<Text>& each) {
     return each->IsEnabled() && each->color.a > 0 && each->PlainText().find(text) != std::string::npos &&
            Sight::VisibleRect(*each->object());
   });

@@ -1,6 +1,7 @@
 #include "engine/animator/animator.h"
 
 #include "engine/core/log.h"
+#include "engine/core/toolchain.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -56,7 +57,7 @@ void Animator::SetController(AnimatorControllerRef controller) {
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   if (state.empty() || !controller_) return;
-  const auto found = std::ranges::find(controller_->states, state, &AnimatorState::name);
+  const auto found = ranges::find(controller_->states, state, &AnimatorState::name);
   if (found == controller_->states.end() || layer > 0) {
     return Log::Error("the animator on {} has no state \"{}\" on layer {}", object()->Path(), state, layer);
   }

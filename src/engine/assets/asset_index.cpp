@@ -5,6 +5,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/core/toolchain.h"
+
 namespace korva {
 namespace {
 
@@ -28,7 +30,7 @@ void VisitLists(Index& index, Visit&& visit) {
 // Every word is followed by one space or line end.
 std::string_view TakeWord(std::string_view& text) {
   const auto length =
-      static_cast<std::size_t>(std::ranges::find_if(text, [](char c) { return c == ' ' || c == '\n'; }) - text.begin());
+      static_cast<std::size_t>(ranges::find_if(text, [](char c) { return c == ' ' || c == '\n'; }) - text.begin());
   if (length == text.size()) Damaged();
   const std::string_view word = text.substr(0, length);
   text.remove_prefix(length + 1);
@@ -40,7 +42,7 @@ void Take(std::string_view& text, std::string& value) { value = TakeWord(text); 
 template <class Number>
 void Take(std::string_view& text, Number& value) {
   const std::string_view word = TakeWord(text);
-  if (std::from_chars(word.data(), word.data() + word.size(), value).ec != std::errc()) Damaged();
+  if (from_chars(word.data(), word.data() + word.size(), value).ec != std::errc()) Damaged();
 }
 
 }  // namespace

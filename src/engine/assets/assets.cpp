@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 #include "engine/skeleton/rig_reader.h"
 
 namespace korva {
@@ -43,7 +44,7 @@ Bitmap DecodePage(const fs::path& file, Vec2i size) {
     }
   } catch (const std::exception& error) {
     Log::Error("Pictures are missing: {}", error.what());
-    std::ranges::fill(bitmap.pixels, 0);
+    ranges::fill(bitmap.pixels, 0);
   }
   return bitmap;
 }
@@ -186,7 +187,7 @@ const Json& Assets::Table(std::string_view name) {
 
 void Assets::Prefetch(std::string_view atlas) {
   for (const Page& page : Find(store->atlases, "atlas", atlas)) {
-    if (std::ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
+    if (ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
   }
   DecodeAhead();
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 
 namespace korva::Calendar {
 namespace {
@@ -23,7 +24,7 @@ DateTime ClockTime() { return calendar->clock ? calendar->clock() : kSimulatedSt
 
 // A 0 in the shape stands for any digit.
 bool HasShape(std::string_view text, std::string_view shape) {
-  return std::ranges::equal(text, shape, [](char c, char s) { return s == '0' ? c >= '0' && c <= '9' : c == s; });
+  return ranges::equal(text, shape, [](char c, char s) { return s == '0' ? c >= '0' && c <= '9' : c == s; });
 }
 
 }  // namespace

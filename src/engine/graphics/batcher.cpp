@@ -1,5 +1,6 @@
 #include "engine/graphics/batcher.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 
 namespace korva {
@@ -21,7 +22,7 @@ Batcher::Batcher() : grid_(kColumns * kRows), white_({1, 1}, [] { return Bitmap{
 void Batcher::Begin(Vec2 viewportSize) {
   area_ = {{0, 0}, viewportSize};
   cellsPerPixel_ = Vec2(kColumns, kRows) / viewportSize;
-  if (batches_.size() > 1) std::ranges::fill(grid_, Level{0});
+  if (batches_.size() > 1) ranges::fill(grid_, Level{0});
   batches_.clear();
   quads_.clear();
   levels_.clear();
@@ -40,7 +41,7 @@ Batcher::Level Batcher::Place(const Key& key, const Rect& bounds) {
   }
   while (level < std::ssize(batches_) && batches_[level].key != key) ++level;
   if (level == std::ssize(batches_)) batches_.push_back({key});
-  for (int y = first.y; y <= last.y && level > 0; ++y) std::ranges::fill(rowAt(y), level);
+  for (int y = first.y; y <= last.y && level > 0; ++y) ranges::fill(rowAt(y), level);
   return level;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/screen.h"
@@ -22,7 +23,7 @@ const std::vector<Ref<Camera>>& Camera::All() {
   // An insertion sort: stable, and it does not allocate.
   const auto depthOf = [](const Ref<Camera>& camera) { return camera->depth; };
   for (auto next = cameras->begin(); next != cameras->end(); ++next) {
-    std::rotate(std::ranges::upper_bound(cameras->begin(), next, depthOf(*next), {}, depthOf), next, next + 1);
+    std::rotate(ranges::upper_bound(cameras->begin(), next, depthOf(*next), {}, depthOf), next, next + 1);
   }
   return cameras;
 }

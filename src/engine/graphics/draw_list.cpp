@@ -1,5 +1,6 @@
 #include "engine/graphics/draw_list.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -24,7 +25,7 @@ void DrawList::Gather() {
   maskedLayers_ = 0;
   hasBackdrops_ = false;
   Walk(World::Root(), {}, 0);
-  if (!std::ranges::is_sorted(ranks_)) std::ranges::sort(ranks_);
+  if (!ranges::is_sorted(ranks_)) ranges::sort(ranks_);
 }
 
 std::optional<int> DrawList::FindBackdrop(LayerMask layers) const {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 
 namespace korva::Layers {
 namespace {
@@ -21,7 +22,7 @@ PerRun<State> layers;
 void SetName(int layer, std::string name) { layers->names.at(layer) = std::move(name); }
 
 int Find(std::string_view name) {
-  const auto found = std::ranges::find(layers->names, name);
+  const auto found = ranges::find(layers->names, name);
   return name.empty() || found == layers->names.end() ? kNone : static_cast<int>(found - layers->names.begin());
 }
 

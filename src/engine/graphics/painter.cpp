@@ -1,5 +1,6 @@
 #include "engine/graphics/painter.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/polygon.h"
 
@@ -68,7 +69,7 @@ void Painter::AddClipped(Texture* texture, const std::array<Vertex, 4>& cornersI
   Polygon polygon(cornersInPixels);
   if (placement_->isClipped) polygon.CutTo(clip_);
   polygon.VisitQuads([&](const std::array<Vertex, 4>& corners) {
-    std::ranges::transform(corners, batcher_.Add(texture, masking_, BoundsOf(corners)).begin(), [&](const Vertex& v) {
+    ranges::transform(corners, batcher_.Add(texture, masking_, BoundsOf(corners)).begin(), [&](const Vertex& v) {
       return DeviceVertex{v.position, v.uv, Pack(v.color)};
     });
   });

@@ -1,13 +1,14 @@
 // A convex quad from which straight cuts take parts away. Texture coordinates and colours follow the cuts.
 #pragma once
 
+#include "engine/core/toolchain.h"
 #include "engine/graphics/painter.h"
 
 namespace korva {
 
 class Polygon {
  public:
-  explicit Polygon(const std::array<Vertex, 4>& corners) { std::ranges::copy(corners, corners_.begin()); }
+  explicit Polygon(const std::array<Vertex, 4>& corners) { ranges::copy(corners, corners_.begin()); }
   Polygon(const Rect& area, const Rect& uv, Color color) : Polygon(CornersOf(area, uv, color)) {}
 
   static std::array<Vertex, 4> CornersOf(const Rect& area, const Rect& uv, Color color) {

@@ -1,5 +1,6 @@
 #include "engine/input/hit_test.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/gesture.h"
 #include "engine/physics/physics_2d.h"
@@ -55,7 +56,7 @@ class GraphicSearch {
              Rect{rect.min - graphic->raycastPadding, rect.max + graphic->raycastPadding}.Contains(localPoint);
     };
     if (!object.HasSeveralRenderers()) return catches(object.Find<Renderer>());
-    return std::ranges::any_of(object.components(), catches, &std::unique_ptr<Component>::get);
+    return ranges::any_of(object.components(), catches, &std::unique_ptr<Component>::get);
   }
 
   Sight sight_;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_2d.h"
 
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/scene/object.h"
 
@@ -33,7 +34,7 @@ void Tell(BoxCollider2D& collider, Handler handler, BoxCollider2D& other) {
   Guarded(component, [&] { (listener->*handler)(other); });
 }
 
-bool IsOpen(const Contact& contact) { return std::ranges::count(physics->contacts, contact) > 0; }
+bool IsOpen(const Contact& contact) { return ranges::count(physics->contacts, contact) > 0; }
 
 // Any handler may disable a collider, which ends its contacts then and there. Hence the second looks.
 void Begin(const Contact& contact) {
@@ -62,7 +63,7 @@ void FindOverlaps() {
     }
   }
   for (const Contact& contact : contacts) {
-    if (std::ranges::count(found, contact) == 0) ended.push_back(contact);
+    if (ranges::count(found, contact) == 0) ended.push_back(contact);
   }
 }
 
@@ -76,7 +77,7 @@ std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance
       hits.push_back({collider, origin + way * *fraction, distance * *fraction});
     }
   }
-  std::ranges::stable_sort(hits, {}, &RaycastHit2D::distance);
+  ranges::stable_sort(hits, {}, &RaycastHit2D::distance);
   return hits;
 }
 
@@ -100,7 +101,7 @@ void Step() {
 }
 
 bool AreInContact(const BoxCollider2D& a, const BoxCollider2D& b) {
-  return std::ranges::any_of(physics->contacts, [&](const Contact& each) { return each.Has(a) && each.Has(b); });
+  return ranges::any_of(physics->contacts, [&](const Contact& each) { return each.Has(a) && each.Has(b); });
 }
 
 void Add(BoxCollider2D& collider) { physics->colliders.push_back(&collider); }
@@ -109,7 +110,7 @@ void Remove(BoxCollider2D& collider) {
   std::erase(physics->colliders, Ref(&collider));
   auto& contacts = physics->contacts;
   const auto isOwn = [&](const Contact& contact) { return contact.Has(collider); };
-  while (std::ranges::any_of(contacts, isOwn)) End(*std::ranges::find_if(contacts, isOwn));
+  while (ranges::any_of(contacts, isOwn)) End(*ranges::find_if(contacts, isOwn));
 }
 
 }  // namespace korva::Physics2D

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/toolchain.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
@@ -121,7 +122,7 @@ void Object::Adopt(std::unique_ptr<Object> child) {
 
 std::unique_ptr<Object> Object::Detach() {
   auto& siblings = std::exchange(parent_, nullptr)->children_;
-  const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
+  const auto place = ranges::find(siblings, this, &std::unique_ptr<Object>::get);
   auto self = std::move(*place);
   siblings.erase(place);
   return self;

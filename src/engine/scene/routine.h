@@ -6,9 +6,10 @@
 //   }
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <utility>
+
+#include "engine/core/toolchain.h"
 
 namespace korva {
 
@@ -23,15 +24,15 @@ enum class RoutineId : std::uint64_t { None };
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coroutine_handle<promise_type>::from_promise(*this)); }
+    suspend_always initial_suspend() { return {}; }
+    suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { throw; }
 
-    std::suspend_always await_transform(WaitSeconds wait);
-    std::suspend_always await_transform(WaitFrame) { return await_transform(WaitSeconds{0}); }
-    std::suspend_always await_transform(WaitEndOfFrame);
+    suspend_always await_transform(WaitSeconds wait);
+    suspend_always await_transform(WaitFrame) { return await_transform(WaitSeconds{0}); }
+    suspend_always await_transform(WaitEndOfFrame);
 
     bool atEndOfFrame = false;
     double wakeTime = 0;
@@ -47,12 +48,12 @@ class [[nodiscard]] Routine {
     if (handle_) handle_.destroy();
   }
 
-  std::coroutine_handle<promise_type> handle() const { return handle_; }
+  coroutine_handle<promise_type> handle() const { return handle_; }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  explicit Routine(coroutine_handle<promise_type> handle) : handle_(handle) {}
 
-  std::coroutine_handle<promise_type> handle_;
+  coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace korva

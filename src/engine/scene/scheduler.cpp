@@ -31,7 +31,7 @@ PerRun<State> scheduler;
 bool HasCome(double time) { return time <= Time::Now() + Time::kTolerance; }
 
 void Resume(std::size_t index) {
-  const auto handle = scheduler->routines[index].routine.handle();
+  auto handle = scheduler->routines[index].routine.handle();  // Not const: resuming is not, on every library.
   Guarded(*scheduler->routines[index].owner, [&] { handle.resume(); });
   if (handle.done()) scheduler->routines[index].owner = {};
 }
@@ -55,12 +55,12 @@ void StopRoutines(Test shouldStop) {
 
 }  // namespace
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
+suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
   *this = {.wakeTime = Time::Now() + wait.seconds, .wakeFrame = Time::Frame() + 1};
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitEndOfFrame) {
+suspend_always Routine::promise_type::await_transform(WaitEndOfFrame) {
   *this = {.atEndOfFrame = true};
   return {};
 }

@@ -114,10 +114,11 @@ std::unique_ptr<Object> World::CopyTree(const Object& original) {
   copy->anchorMax = original.anchorMax;
   copy->SetEulerAngles(original.eulerAngles_);
   copy->isActive_ = original.isActive_;
-  for (const auto& component : original.components_) {
-    std::unique_ptr<Component> twin(component->traits_->copy(*component));
-    if (!twin) throw std::logic_error(TypeName(typeid(*component)) + " cannot be copied");
-    copy->Attach(std::move(twin), EntityTable::Copied(component->id()));
+  for (const auto& owned : original.components_) {
+    const Component& component = *owned;  // So that typeid reads the type without calling anything.
+    std::unique_ptr<Component> twin(component.traits_->copy(component));
+    if (!twin) throw std::logic_error(TypeName(typeid(component)) + " cannot be copied");
+    copy->Attach(std::move(twin), EntityTable::Copied(component.id()));
   }
   for (const auto& child : original.children_) copy->Adopt(CopyTree(*child));
   return copy;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/toolchain.h"
+
 namespace korva {
 namespace {
 
 template <class Named>
 int IndexOf(const std::vector<Named>& items, std::string_view name) {
-  const auto found = std::ranges::find(items, name, &Named::name);
+  const auto found = ranges::find(items, name, &Named::name);
   return found == items.end() ? Rig::kNone : static_cast<int>(found - items.begin());
 }
 

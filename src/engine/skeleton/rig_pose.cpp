@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/toolchain.h"
+
 namespace korva {
 namespace {
 
@@ -19,7 +21,7 @@ Color Mix(const Color& from, const Color& to, float amount) {
 
 template <class Value>
 Value Sample(const Rig::Timeline<Value>& timeline, float time, const Value& beforeFirstKey) {
-  const auto next = std::ranges::upper_bound(timeline.keys, time, {}, &Rig::Key<Value>::time);
+  const auto next = ranges::upper_bound(timeline.keys, time, {}, &Rig::Key<Value>::time);
   if (next == timeline.keys.begin()) return beforeFirstKey;
   const auto& last = *(next - 1);
   if constexpr (!std::is_integral_v<Value>) {

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/toolchain.h"
+
 namespace korva {
 namespace {
 
@@ -32,7 +34,7 @@ void Within(std::string_view entry, Work&& work) {
 void AllowOnly(const RigJson& object, std::initializer_list<std::string_view> members) {
   if (!object.is_object()) Fail("an object is expected");
   for (const auto& [member, value] : object.items()) {
-    if (std::ranges::find(members, member) == members.end()) Fail("unknown member \"{}\"", member);
+    if (ranges::find(members, member) == members.end()) Fail("unknown member \"{}\"", member);
   }
 }
 
@@ -123,7 +125,7 @@ void ReadTimeline(const RigJson& keys, int target, size_t values, std::vector<Ri
 int ReadAttachment(const RigJson& json, Rig& rig) {
   if (json.is_null()) return Rig::kNone;
   const std::string name = json;
-  const auto index = std::ranges::find(rig.attachments, name) - rig.attachments.begin();
+  const auto index = ranges::find(rig.attachments, name) - rig.attachments.begin();
   if (index == std::ssize(rig.attachments)) rig.attachments.push_back(name);
   return static_cast<int>(index);
 }

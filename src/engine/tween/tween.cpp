@@ -1,5 +1,6 @@
 // Running, tuning and cancelling tweens. Their kinds are in tween_kinds.cpp.
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween_state.h"
@@ -12,7 +13,7 @@ PerRun<std::vector<TweenState>> tweens;
 std::uint64_t lastId = 0;
 
 TweenState* Find(std::uint64_t id) {
-  const auto found = std::ranges::lower_bound(*tweens, id, {}, &TweenState::id);
+  const auto found = ranges::lower_bound(*tweens, id, {}, &TweenState::id);
   return found != tweens->end() && found->id == id && found->target ? &*found : nullptr;
 }
 
@@ -123,7 +124,7 @@ void Tween::Cancel(ObjectRef object, bool runCompletions) {
 void Tween::Reserve(int capacity) { tweens->reserve(capacity); }
 
 int Tween::Count() {
-  return std::ranges::count_if(*tweens, [](const TweenState& t) { return static_cast<bool>(t.target); });
+  return ranges::count_if(*tweens, [](const TweenState& t) { return static_cast<bool>(t.target); });
 }
 
 void Tween::AdvanceAll() {

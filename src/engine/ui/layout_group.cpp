@@ -1,5 +1,6 @@
 #include "engine/ui/layout_group.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/scene/object.h"
 
 namespace korva {
@@ -49,7 +50,7 @@ void LayoutGroup::ArrangeLine(int along) {
 }
 
 void LayoutGroup::ArrangeGrid() {
-  const int count = std::ranges::count_if(object()->children(), &Object::IsActiveSelf);
+  const int count = ranges::count_if(object()->children(), &Object::IsActiveSelf);
   const Vec2 step = cellSize + spacing;
   const float width = object()->Size().x - padding.left - padding.right;
   constexpr float kSlack = 0.01f;  // So that rounding does not cost an exact fit its last column.

@@ -1,5 +1,6 @@
 #include "game/auxiliary/complex_path.h"
 
+#include "engine/core/toolchain.h"
 #include "game/auxiliary/curve_line_smoother.h"
 
 namespace korva {
@@ -16,7 +17,7 @@ ComplexPath ComplexPath::GetRemainingPath(ObjectRef transform, Vec3 atPos) {
   if (Vertex) {
     const float now = Vertex->ClosestTime(atPos);
     const auto isAhead = [&](Vec3 anchor) { return Vertex->ClosestTimeLocal(anchor) > now; };
-    tempArray.assign(std::ranges::find_if(OriginalPoints, isAhead), OriginalPoints.end());
+    tempArray.assign(ranges::find_if(OriginalPoints, isAhead), OriginalPoints.end());
   }
   if (tempArray.size() < CurveLineSmoother::kFewestCurvePoints) {
     return {.OriginalPoints = tempArray, .VertexTransform = transform};

@@ -1,6 +1,7 @@
 // The search that the asset replacers share.
 #pragma once
 
+#include "engine/core/toolchain.h"
 #include "engine/scene/world.h"
 
 namespace korva {
@@ -10,7 +11,7 @@ template <class T, class Test>
 std::vector<Ref<T>> FindInOrder(Test isWanted) {
   std::vector<Ref<T>> found = FindObjectsOfType<T>();
   std::erase_if(found, [&](const Ref<T>& each) { return !isWanted(*each); });
-  std::ranges::sort(found, {}, [](const Ref<T>& each) { return each.id().slot; });
+  ranges::sort(found, {}, [](const Ref<T>& each) { return each.id().slot; });
   return found;
 }
 

@@ -1,5 +1,6 @@
 #include "game/auxiliary/level_item.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data_controller.h"
@@ -21,7 +22,7 @@ void LevelItem::Refresh() {
 
   const bool isTesting = GlobalController::Instance()->ForTesting;
   const bool isCurrent = !isTesting && level == SavedGame().DayIndex;
-  const bool isDone = isTesting || std::ranges::count(SavedGame().Levels, level) > 0;
+  const bool isDone = isTesting || ranges::count(SavedGame().Levels, level) > 0;
   currentMark->SetActive(isCurrent);
   checkMark->SetActive(isDone && !isCurrent);
   lockMark->SetActive(!isDone && !isCurrent);

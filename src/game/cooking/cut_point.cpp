@@ -1,5 +1,6 @@
 #include "game/cooking/cut_point.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -70,7 +71,7 @@ void CutPoint::OnPointerUp(const PointerEvent& event) {
   eCut->Stop();
 
   const auto isOwn = [this](const RaycastHit2D& hit) { return hit.collider->object() == object(); };
-  if (raycastHits.size() != colliders.size() || !std::ranges::all_of(raycastHits, isOwn)) return;
+  if (raycastHits.size() != colliders.size() || !ranges::all_of(raycastHits, isOwn)) return;
   cutTrail->Clear();
   cutTrail->object()->SetPosition(cutLinePoses[0]);
   Tween::Move(cutTrail, cutLinePoses[1], kFlashTime);

@@ -1,5 +1,6 @@
 // The order game from a customer's arrival to the next one's.
 #include "engine/core/random.h"
+#include "engine/core/toolchain.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -54,7 +55,7 @@ void MiniGame::ShowOrder() {
 
 void MiniGame::ChooseIngredient(Ref<UIButton> u) {
   if (currentLayer >= numberOfLayer) return;
-  const int index = static_cast<int>(std::ranges::find(listIngredientButton, u) - listIngredientButton.begin());
+  const int index = static_cast<int>(ranges::find(listIngredientButton, u) - listIngredientButton.begin());
   ShowPicture(*layers.at(currentLayer), listIngredient.at(index));
   listReality.push_back(index);
   if (++currentLayer < numberOfLayer) return;

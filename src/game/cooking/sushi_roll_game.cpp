@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/toolchain.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -33,7 +34,7 @@ constexpr float kPhotoDelay = 1, kPanelDelay = 1;
 // The first strong taste wins, whatever its kind.
 Taste TasteOfPlate(const std::vector<Taste>& tastes) {
   constexpr Taste kStrong[] = {Taste::Spicy, Taste::Sour, Taste::Wasabi, Taste::Onion, Taste::Cool, Taste::Bitter};
-  const auto first = std::ranges::find_first_of(tastes, kStrong);
+  const auto first = ranges::find_first_of(tastes, kStrong);
   return first == tastes.end() ? Taste::Generic : *first;
 }
 

@@ -1,4 +1,5 @@
 // UISushiRoll: the list of a layer's ingredients, and how a locked one is bought or won by a video.
+#include "engine/core/toolchain.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/cooking/sushi_roll_game.h"
@@ -47,7 +48,7 @@ bool UISushiRoll::IngredientComparer(const IngredientData& x, const IngredientDa
 
 void UISushiRoll::PutNewIngredients(int layer, const std::string& exceptIngredientName) {
   auto listIngredients = FoodDataController::Instance()->LayerIngredients.at(layer).Ingredients;
-  std::ranges::stable_sort(listIngredients, IngredientComparer);
+  ranges::stable_sort(listIngredients, IngredientComparer);
   for (const IngredientData& ingredient : listIngredients) {
     if (ingredient.Name == exceptIngredientName) continue;
     const auto row = Instantiate(ingredientItemPrefab, ingredientGrid);

@@ -1,5 +1,6 @@
 #include "game/core/asset_controller.h"
 
+#include "engine/core/toolchain.h"
 #include "game/core/data_controller.h"
 
 namespace korva {
@@ -29,7 +30,7 @@ void AssetController::ClaimDecorItemID(int decoID, int itemID) {
 }
 
 bool AssetController::Owns(int decoID, int itemID) const {
-  return std::ranges::count(ListUnlockedDecorItems.at(decoID), itemID) > 0;
+  return ranges::count(ListUnlockedDecorItems.at(decoID), itemID) > 0;
 }
 
 std::vector<int> AssetController::UnownedItems(int decoID) const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/toolchain.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/cooking/sushi_roll_game.h"
@@ -127,7 +128,7 @@ void StageController::WatchAdsSkipLevel() { Ads().ShowRewardedVideo({this, &Stag
 void StageController::SkipLevel() {
   showingInter = false;
   GameData& saved = SavedGame();
-  if (std::ranges::count(saved.Levels, saved.DayIndex) == 0) saved.Levels.push_back(saved.DayIndex);
+  if (ranges::count(saved.Levels, saved.DayIndex) == 0) saved.Levels.push_back(saved.DayIndex);
   GlobalController::ReplayCount = 0;
   saved.DayIndex = std::max(saved.DayIndex, ++*GlobalController::CurrentDayIndex);
   SaveGame();

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/core/log.h"
+#include "engine/core/toolchain.h"
 #include "engine/device/calendar.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants.h"
@@ -46,7 +47,7 @@ bool TaskController::IsSavedListUsable() const {
   const TaskSaveData& saves = Saves();
   if (std::ssize(saves.IDs) < TotalTaskCount) return false;
   const bool isSound = std::ssize(saves.IDs) == TotalTaskCount && saves.TaskDone.size() >= saves.IDs.size() &&
-                       std::ranges::all_of(saves.IDs, [&](int id) { return id >= 0 && id < std::ssize(Tasks); });
+                       ranges::all_of(saves.IDs, [&](int id) { return id >= 0 && id < std::ssize(Tasks); });
   if (!isSound) Log::Warning("The saved missions do not fit the day or the catalogue; dealing new ones");
   return isSound;
 }
@@ -100,8 +101,8 @@ void TaskController::CountDone() {
   std::vector<bool>& flags = Saves().TaskDone;
   flags.clear();
   for (const TaskData& task : CurrentTasks) flags.push_back(task.IsDone);
-  numTasksDone = std::ranges::count(CurrentTasks, true, &TaskData::IsDone);
-  Saves().TaskIndex = std::ranges::find(CurrentTasks, false, &TaskData::IsDone) - CurrentTasks.begin();
+  numTasksDone = ranges::count(CurrentTasks, true, &TaskData::IsDone);
+  Saves().TaskIndex = ranges::find(CurrentTasks, false, &TaskData::IsDone) - CurrentTasks.begin();
 }
 
 // The preference goes out with the save that follows.
@@ -150,7 +151,7 @@ TaskData TaskController::CurrentTask() const {
 }
 
 TaskData TaskController::FirstOpenTask(TaskType type) const {
-  const auto found = std::ranges::find_if(CurrentTasks, [&](const TaskData& t) { return t.Type == type && !t.IsDone; });
+  const auto found = ranges::find_if(CurrentTasks, [&](const TaskData& t) { return t.Type == type && !t.IsDone; });
   return found != CurrentTasks.end() ? *found : TaskData{};
 }
 

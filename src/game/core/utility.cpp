@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/cbor.h"
+#include "engine/core/toolchain.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/object.h"
@@ -90,7 +91,7 @@ void Utility::SaveFileToLocal(std::span<const std::uint8_t> Data, const std::str
 }
 
 int Utility::DirCount(const std::filesystem::path& d, std::string_view fileExtension) {
-  return static_cast<int>(std::ranges::count_if(Storage::Files().List(d), [&](const std::filesystem::path& file) {
+  return static_cast<int>(ranges::count_if(Storage::Files().List(d), [&](const std::filesystem::path& file) {
     return file.extension().string().find(fileExtension) != std::string::npos;
   }));
 }

@@ -10,6 +10,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/core/toolchain.h"
 #include "engine/scene/component.h"
 
 namespace korva {
@@ -28,7 +29,7 @@ class Utility : public Component {
   static T GetRandomEnum(int from = 0, int to = -1, const std::vector<T>& exceptValues = {}) {
     std::vector<T> allowed;
     for (int i = from; i < (to == -1 ? GetEnumLength<T>() : to); ++i) {
-      if (std::ranges::count(exceptValues, static_cast<T>(i)) == 0) allowed.push_back(static_cast<T>(i));
+      if (ranges::count(exceptValues, static_cast<T>(i)) == 0) allowed.push_back(static_cast<T>(i));
     }
     return Random::Pick(allowed);
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/toolchain.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
@@ -40,10 +41,10 @@ void UIDailyMission::SetUp(SpriteRef miniGame, SpriteRef skin, SpriteRef sushi, 
     row.object()->SetActive(i < MissionCount());
     if (i >= MissionCount()) continue;
     row.index = i;
-    row.SetUp(this, tasks.CurrentTasks[i], miniGame, skin, sushi, decorPet, std::ranges::count(newlyDone, i) > 0);
+    row.SetUp(this, tasks.CurrentTasks[i], miniGame, skin, sushi, decorPet, ranges::count(newlyDone, i) > 0);
   }
   txtReward->SetText(std::to_string(tasks.ListReward()));
-  progressCount = std::ranges::count(tasks.CurrentTasks, true, &TaskData::IsDone);
+  progressCount = ranges::count(tasks.CurrentTasks, true, &TaskData::IsDone);
   ShowProgress(newlyDone.empty() ? 0 : kBarTime);
   for (const int i : newlyDone) listMissions.at(i)->SetMissionDone();
 

@@ -1,6 +1,7 @@
 #include "game/rewards/ui_lucky_spin.h"
 
 #include "engine/core/random.h"
+#include "engine/core/toolchain.h"
 #include "engine/device/calendar.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
@@ -195,7 +196,7 @@ bool UILuckySpin::SetSpecialGift() {
   if (candidates.empty()) return false;
 
   int& offer = DataController::Instance()->DecorIDSpecialGift;
-  if (std::ranges::count(candidates, offer) == 0) {
+  if (ranges::count(candidates, offer) == 0) {
     offer = Random::Pick(candidates);
     Prefs::SetInt(Constants::Prefs::DecorIDSpecialGift, offer);
     Prefs::Save();

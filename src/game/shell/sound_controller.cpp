@@ -1,6 +1,7 @@
 #include "game/shell/sound_controller.h"
 
 #include "engine/core/random.h"
+#include "engine/core/toolchain.h"
 #include "engine/tween/tween.h"
 #include "game/core/global_controller.h"
 
@@ -46,7 +47,7 @@ Ref<AudioSource> SoundController::PlaySingleExclusive(ClipRef clip, float pitch,
 void SoundController::StopLoopSound(ClipRef clip) {
   if (!efxSource1) return;
   const auto channels = EffectChannels();
-  const auto holder = std::ranges::find_if(channels, [&](auto* channel) { return (*channel)->clip == clip; });
+  const auto holder = ranges::find_if(channels, [&](auto* channel) { return (*channel)->clip == clip; });
   if (holder != channels.end()) (**holder)->loop = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/toolchain.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -95,14 +96,17 @@ void UIMiniMart::Hide() {
   LogEvent(isDone ? "mart_complete" : "mart_exit");
 }
 
+bool UIMiniMart::HasRoom() const {
+  if (numItems < requiredTotal) return true;
+  Hub().ShowNotice("Your cart is full!");
+  return false;
+}
+
 bool UIMiniMart::OnItemSelect(int id, bool isPetFood) {
-  if (numItems == requiredTotal) {
-    Hub().ShowNotice("Your cart is full!");
-    return false;
-  }
+  if (!HasRoom()) return false;
   const FoodData& food = FoodDataController::Instance()->FoodsOf(MartOrigin(isPetFood)).at(id);
   if (SavedGame().Coin < totalPrice + food.Price) {
-    const auto shelved = std::ranges::find_if(items, [&](const auto& item) { return item->Food() == food; });
+    const auto shelved = ranges::find_if(items, [&](const auto& item) { return item->Food() == food; });
     Hub().ShowCoinNoticePopup(shelved == items.end() ? Action() : Action(*shelved, &UIMiniMartItem::OnSelectSuccess));
     return false;
   }
@@ -149,7 +153,7 @@ std::vector<FoodData> UIMiniMart::GetListMiniMartFoods(FoodDataController& foodD
   for (const auto& item : items) {
     if (item->isPetFood) continue;
     const FoodData& food = foodDataController.MiniMartFoods.at(item->FoodID());
-    if (std::ranges::count(foods, food.ID, &FoodData::ID) == 0) foods.push_back(food);
+    if (ranges::count(foods, food.ID, &FoodData::ID) == 0) foods.push_back(food);
   }
   return foods;
 }

@@ -1,5 +1,6 @@
 // The mart's checkout desk: scanning, the receipt and the payment.
 #include "engine/core/random.h"
+#include "engine/core/toolchain.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/core/data_controller.h"
@@ -25,7 +26,7 @@ float DrawClearOf(const std::vector<float>& taken) {
   float place = 0;
   for (int draw = 0; draw < kMostDraws; ++draw) {
     place = Random::Range(-0.5f, 0.5f);
-    if (std::ranges::none_of(taken, [&](float other) { return std::abs(other - place) < kLeastGap; })) break;
+    if (ranges::none_of(taken, [&](float other) { return std::abs(other - place) < kLeastGap; })) break;
   }
   return place;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/toolchain.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -79,7 +80,7 @@ bool UIShipFood::OnFoodAdded(const UIShipFoodItem& item) {
 }
 
 void UIShipFood::OnFoodRemoved(const UIShipFoodItem& item) {
-  if (const auto unit = std::ranges::find(listFoods, item.GetData()); unit != listFoods.end()) listFoods.erase(unit);
+  if (const auto unit = ranges::find(listFoods, item.GetData()); unit != listFoods.end()) listFoods.erase(unit);
   UpdateShipFoods();
 }
 

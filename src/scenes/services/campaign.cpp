@@ -1,5 +1,6 @@
 #include "scenes/services/campaign.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/skeleton/rig.h"
 #include "game/core/extensions.h"
 
@@ -15,7 +16,7 @@ Color ReadColor(const TableEntry& entry) {
 
 Campaign ReadCampaign(const TableEntry& entry, const std::vector<TableEntry>& dishes) {
   const std::string identifier = entry.Member("Dish").Text(), outfit = entry.Member("Outfit").Text();
-  const auto dish = std::ranges::find(dishes, identifier, [](const auto& each) { return each.Text("Identifier"); });
+  const auto dish = ranges::find(dishes, identifier, [](const auto& each) { return each.Text("Identifier"); });
   entry.Require(dish != dishes.end(), "needs a Dish of dishes.json");
   entry.Require(Assets::Rig("character")->FindSkin(outfit) >= 0, "needs an Outfit that is a skin of the streamer");
   return {.headline = entry.Member("Headline").Text(),

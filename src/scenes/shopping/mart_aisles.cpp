@@ -2,6 +2,7 @@
 // time, and each aisle is masked, so that those out of view cost nothing.
 #include <algorithm>
 
+#include "engine/core/toolchain.h"
 #include "engine/ui/rect_mask.h"
 #include "game/core/food_data_controller.h"
 #include "game/shell/jump_move.h"
@@ -37,7 +38,7 @@ std::vector<Aisle> ReadAisles() {
   int id = 0;
   for (const TableEntry& entry : TableEntry("mart_foods").Items()) {
     const std::string name = entry.Member("Aisle").Text();
-    const auto known = std::ranges::find(aisles, name, &Aisle::name);
+    const auto known = ranges::find(aisles, name, &Aisle::name);
     (known == aisles.end() ? aisles.emplace_back(Aisle{.name = name}) : *known).foods.push_back(id++);
   }
   Aisle& treats = aisles.emplace_back(Aisle{.name = "Pet Treats", .isPetFood = true});

@@ -1,5 +1,6 @@
 #include "scenes/tables/food_tables.h"
 
+#include "engine/core/toolchain.h"
 #include "engine/skeleton/rig.h"
 #include "game/core/food_data_controller.h"
 #include "game/core/food_identifiers.h"
@@ -78,7 +79,7 @@ std::vector<LayerIngredient> ReadIngredients(const TableEntry& table) {
     auto& ingredients = layers.emplace_back().Ingredients;
     for (const TableEntry& item : entry.Member("Ingredients").Items())
       ingredients.push_back(ReadIngredient(item, layer));
-    const auto starters = std::ranges::count_if(
+    const auto starters = ranges::count_if(
         ingredients, [](const auto& each) { return each.IsStarter() && FoodDataController::IsOfferedOn(each, 0); });
     entry.Require(starters >= (layer == SushiLayer::Fillings ? kFewestStarterFillings : 1),
                   "has too few free starters");

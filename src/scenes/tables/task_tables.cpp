@@ -1,5 +1,6 @@
 #include "scenes/tables/task_tables.h"
 
+#include "engine/core/toolchain.h"
 #include "game/core/food_data_controller.h"
 #include "game/core/food_identifiers.h"
 #include "game/core/task_controller.h"
@@ -13,7 +14,7 @@ constexpr int kFirstDealtDayIndex = 1;
 
 int ReadRequiredFood(const TableEntry& entry, FoodOrigin origin) {
   const auto& identifiers = FoodIdentifiers(origin);
-  const auto found = std::ranges::find(identifiers, entry.Member("RequiredFood").Text());
+  const auto found = ranges::find(identifiers, entry.Member("RequiredFood").Text());
   entry.Require(found != identifiers.end(), "requires an unknown food");
   return found - identifiers.begin();
 }
@@ -23,7 +24,7 @@ void ReadRequiredIngredient(const TableEntry& entry, const std::vector<LayerIngr
   if (!entry.Has("Layer")) return;
   task.RequiredSushiIngredientLayer = static_cast<int>(entry.Enum<SushiLayer>("Layer"));
   const auto& ingredients = layers[task.RequiredSushiIngredientLayer].Ingredients;
-  const auto found = std::ranges::find(ingredients, entry.Member("Ingredient").Text(), &IngredientData::Name);
+  const auto found = ranges::find(ingredients, entry.Member("Ingredient").Text(), &IngredientData::Name);
   entry.Require(found != ingredients.end() && FoodDataController::IsOfferedOn(*found, kFirstDealtDayIndex),
                 "requires an ingredient that its layer does not offer on day 2");
   task.RequiredSushiIngredientID = found - ingredients.begin();

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/core/toolchain.h"
+
 namespace korva {
 namespace {
 
@@ -56,7 +58,7 @@ class HouseNativeAd : public NativeAd {
     return {picture_};
   }
   bool RegisterImageViews(const std::vector<ObjectRef>& views) override {
-    return !views.empty() && std::ranges::all_of(views, &ObjectRef::operator bool);
+    return !views.empty() && ranges::all_of(views, &ObjectRef::operator bool);
   }
   bool RegisterAdChoicesLogo(ObjectRef logo) override { return static_cast<bool>(logo); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/toolchain.h"
 #include "engine/storage/storage.h"
 
 namespace korva {
@@ -48,7 +49,7 @@ void ReadMember(ServiceSettings& settings, const std::string& name, const Json& 
   if (name == "region") {
     settings.region = String(name, value);
     const auto isCapital = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
-    Require(settings.region->size() == 2 && std::ranges::all_of(*settings.region, isCapital), name, "two capitals");
+    Require(settings.region->size() == 2 && ranges::all_of(*settings.region, isCapital), name, "two capitals");
   } else if (name == "gdpr") {
     settings.gdpr = Flag(name, value);
   } else if (name == "consent") {

@@ -1,4 +1,5 @@
 #include "engine/text/text_layout.h"
+#include "engine/core/toolchain.h"
 
 #include "engine/core/random.h"
 #include "engine/text/glyph_cache.h"
@@ -74,7 +75,7 @@ TEST_F(TextLayoutTest, AnyBytesStayInsideTheBox) {
   RandomStream random(1);
   for (int round = 0; round < 200; ++round) {
     std::string text(round < 2 ? 1'000'000 : random.Range(0, 200), 'W');
-    if (round >= 2) std::ranges::generate(text, [&] { return random.Range(0, 256); });
+    if (round >= 2) ranges::generate(text, [&] { return random.Range(0, 256); });
     const Vec2 box{random.Range(60.f, 600.f), random.Range(20.f, 300.f)};
     const TextLayout layout = LaidOut(text, box, round % 2);
     EXPECT_LE(layout.Extent().x, box.x + 0.1f);

@@ -1,4 +1,5 @@
 #include "game/cooking/mini_game.h"
+#include "engine/core/toolchain.h"
 
 #include <gmock/gmock.h>
 
@@ -44,7 +45,7 @@ class SushiGo : public testing::Test {
     game->WaitFor("Contents/Order");
     std::vector<std::string> trays;
     for (const auto& slot : Bar().orderLayers) {
-      const auto index = std::ranges::find(Bar().listIngredient, slot->sprite) - Bar().listIngredient.begin();
+      const auto index = ranges::find(Bar().listIngredient, slot->sprite) - Bar().listIngredient.begin();
       trays.push_back("Trays/" + Bar().listIngredientButton.at(index)->object()->name);
     }
     return trays;
@@ -63,7 +64,7 @@ class SushiGo : public testing::Test {
 
   static bool Looks(SpriteRef AvatarCustomer::*face) {
     const auto customer = FindObjectsOfType<Customer>().back();
-    return std::ranges::count(customer->customers, customer->avatar->sprite, face) > 0;
+    return ranges::count(customer->customers, customer->avatar->sprite, face) > 0;
   }
   static bool LooksAngry() { return Looks(&AvatarCustomer::angryExpression); }
   std::string Score() const { return game->TextOf("Score/Count"); }

@@ -1,3 +1,5 @@
+#include "engine/core/toolchain.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/task_controller.h"
 #include "game/live/ui_chat_item.h"
@@ -18,7 +20,7 @@ TEST(FanPage, GreetsFirstAndBringsTheRequestWithTheEighthLine) {
   game.Wait(1.1f);
   const auto first = Lines(game, "Home/Stream/Chat");
   ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(std::ranges::count(feed->liveStartGreetings, first[0]->txtChat->PlainText()), 1);
+  EXPECT_EQ(ranges::count(feed->liveStartGreetings, first[0]->txtChat->PlainText()), 1);
 
   game.Wait(10.2f);
   EXPECT_EQ(std::ssize(Lines(game, "Home/Stream/Chat")), feed->maxChatFieldCount);
@@ -48,6 +50,35 @@ TEST(Chat, WhatThePlayerTypesShowsLiterallyAndStaysInItsBubble) {
   }
 }
 
+TEST(Chat, ALineWithNothingVisibleIsDropped) {
+  Show game({.day = 3});
+  game.Start(Slices(6), TaskType::LiveSushiMaking);
+  const SpriteRef player = game.Find<UILiveStream>("Live/Stream")->playerAvatarSprite;
+  const struct {
+    const char* typed;
+    bool isShown;
+  } cases[]{
+      {" ", false},
+      {"\u200B\u200B\u200B", false},        // Zero-width spaces.
+      {"\u2060\uFEFF\u200D\u200C", false},  // Joiners and word joiners.
+      {"\u202E\u2066\u200F\u00AD", false},  // Direction marks, and a soft hyphen.
+      {"\u00A0\u3000\u2003\u205F", false},  // Spaces of other widths.
+      {"\U000E0041\uFE0F\u034F", false},    // A tag, a variation selector, a grapheme joiner.
+      {"\u3164\u2800", false},              // A Hangul filler and a blank braille cell.
+      {"\u200Bok\u200B", true},
+      {"\u00A0\u00E9", true},
+      {"\U0001F44D", true},
+  };
+  for (const auto& [typed, isShown] : cases) {
+    game.Tap("Live/Stream/ChatField/Input");
+    game.Type(typed);
+    game.Wait(1.5f);
+    const UIChatItem& line = *Lines(game, "Live/Stream/Chat").back();
+    EXPECT_EQ(line.avatar->sprite == player, isShown) << testing::PrintToString(typed);
+    EXPECT_EQ(line.txtChat->PlainText() == typed, isShown) << testing::PrintToString(typed);
+  }
+}
+
 TEST(Chat, AFanLineTakesAnyPlayerNameLiterallyAndHalfTheTimeAnEmoji) {
   Show game({});
   const auto feed = game.Find<UILiveStream>("Home/Stream");
@@ -74,7 +105,7 @@ TEST(Chat, NeverHidesHerMouthOrTheFoodAtAnyShape) {
       for (int frame = 0; frame < 600; ++frame, game.Step()) {
         for (const auto& line : Lines(game, "Live/Stream/Chat")) {
           const Rect bubble = ObjectRef(line->txtChat)->parent()->WorldRect();
-          ASSERT_TRUE(std::ranges::none_of(uncovered, [&](const Rect& each) { return bubble.Overlaps(each); }))
+          ASSERT_TRUE(ranges::none_of(uncovered, [&](const Rect& each) { return bubble.Overlaps(each); }))
               << size.x << " x " << size.y << (isOnPlate ? ", on the plate" : ", on the table");
         }
       }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/toolchain.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/raw_image.h"
 #include "game/core/data_controller.h"
@@ -33,7 +34,7 @@ inline std::vector<FoodData> Slices(int count, Taste taste = Taste::Generic) {
 }
 
 inline FoodData FirstFood(FoodOrigin origin, FoodInteraction interaction) {
-  return *std::ranges::find(FoodDataController::Instance()->FoodsOf(origin), interaction, &FoodData::Interaction);
+  return *ranges::find(FoodDataController::Instance()->FoodsOf(origin), interaction, &FoodData::Interaction);
 }
 
 class Show : public Playtest {

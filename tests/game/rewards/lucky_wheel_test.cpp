@@ -1,4 +1,5 @@
 #include "decor_checks.h"
+#include "engine/core/toolchain.h"
 #include "game/rewards/ui_lucky_spin.h"
 #include "game/shell/game_ui_controller.h"
 
@@ -24,7 +25,7 @@ void SpinFor(Playtest& game, int giftID) {
 std::string UnderPointer(const Playtest& game) {
   const Vec3 pointer = game.Find("Machine/Pointer")->Position();
   const auto distance = [&](const auto& segment) { return glm::distance(segment->Child(0)->Position(), pointer); };
-  return (*std::ranges::min_element(Wheel().luckyWheel->children(), {}, distance))->name;
+  return (*ranges::min_element(Wheel().luckyWheel->children(), {}, distance))->name;
 }
 
 TEST(LuckyWheel, EachDrawBelongsToOneGift) {

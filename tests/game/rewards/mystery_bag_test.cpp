@@ -91,7 +91,7 @@ TEST(MysteryBag, LeavesTheLoginBonusItsOwnItems) {
     Playtest game(Saved({.day = 3, .owned = owned}));
     ReachHome(game);
     std::vector<float>& rates = Hub().uiBlindBag->rewardRates;
-    std::ranges::fill(rates, 0);
+    ranges::fill(rates, 0);
     rates[static_cast<int>(each.kind)] = 1;
     GetFirstBag(game);
     Tear(game);
@@ -112,7 +112,7 @@ TEST(MysteryBag, APrizeLightsTheDecorTabOfItsCategory) {
     Playtest game(Saved({.day = 3, .owned = {"0", "0", "0", "0", "-1"}}));
     ReachHome(game);
     std::vector<float>& rates = Hub().uiBlindBag->rewardRates;
-    std::ranges::fill(rates, 0);
+    ranges::fill(rates, 0);
     rates[static_cast<int>(kind)] = 1;
     GetFirstBag(game);
     Tear(game);

@@ -1,4 +1,5 @@
 // App-open ads of both networks, and what else the second network serves.
+#include "engine/core/toolchain.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/scene/time.h"
 #include "engine/ui/raw_image.h"
@@ -191,7 +192,7 @@ TEST_F(Native, ASlotShowsItsCoverUntilItHasAnAdAndThenRefills) {
     ASSERT_NE(layout->image->texture, last);
   }
   const Bitmap picture = layout->image->texture->Read();
-  EXPECT_GT(std::ranges::count(picture.pixels, 0xFF), picture.size.x * picture.size.y) << "the picture is blank";
+  EXPECT_GT(ranges::count(picture.pixels, 0xFF), picture.size.x * picture.size.y) << "the picture is blank";
 }
 
 TEST_F(Native, TheGeneralAdWaitsForItsLayout) {

@@ -1,4 +1,5 @@
 #include "bake/bake.h"
+#include "engine/core/toolchain.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,8 +30,7 @@ class BakeTest : public testing::Test {
   }
 
   const AssetIndex::Picture& Entry(const std::string& name) {
-    return index.pictures.at(std::ranges::find(index.pictures, name, &AssetIndex::Picture::name) -
-                             index.pictures.begin());
+    return index.pictures.at(ranges::find(index.pictures, name, &AssetIndex::Picture::name) - index.pictures.begin());
   }
 
   // What a renderer would sample at a point measured from the pivot, y up, as 0xRRGGBBAA.

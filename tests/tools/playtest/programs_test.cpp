@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/core/toolchain.h"
 #include "platform/disk_files.h"
 #include "support/folders.h"
 
@@ -43,7 +44,7 @@ TEST_F(ProgramsTest, BadInputGetsOneClearLineAndAFailureCode) {
   for (const auto& [command, advice] : cases) {
     EXPECT_GT(Run(command), 0) << command;
     EXPECT_THAT(Read("err"), HasSubstr(advice)) << command;
-    EXPECT_EQ(std::ranges::count(Read("err"), '\n'), 1) << Read("err");
+    EXPECT_EQ(ranges::count(Read("err"), '\n'), 1) << Read("err");
   }
 }
 

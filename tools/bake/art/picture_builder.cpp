@@ -10,6 +10,7 @@
 #include "bake/art/ink.h"
 #include "bake/files.h"
 #include "bake/words.h"
+#include "engine/core/toolchain.h"
 
 namespace korva {
 namespace {
@@ -146,10 +147,10 @@ Picture BuildPicture(pugi::xml_node symbol, const SvgFile& file, const SvgFiles&
   picture.pivotX = pivot[0] - left;
   picture.pivotY = pivot[1] - top;
   const auto slice = Numbers(symbol.attribute("data-slice").as_string("0 0 0 0"), 4);
-  if (std::ranges::min(slice) < 0 || slice[0] + slice[2] > box[2] || slice[1] + slice[3] > box[3]) {
+  if (ranges::min(slice) < 0 || slice[0] + slice[2] > box[2] || slice[1] + slice[3] > box[3]) {
     throw std::runtime_error("its slice borders do not fit in it");
   }
-  std::ranges::copy(slice, picture.slice.begin());
+  ranges::copy(slice, picture.slice.begin());
   picture.tiled = !symbol.attribute("data-tile").empty();
   picture.detail = symbol.attribute("data-enlarged") ? 2 : 1;
   picture.bites = ReadBites(symbol, left, top);

@@ -7,6 +7,7 @@
 #include "bake/atlas/packing.h"
 #include "bake/parallel.h"
 #include "bake/problems.h"
+#include "engine/core/toolchain.h"
 
 namespace korva {
 namespace {
@@ -28,7 +29,7 @@ Cutout Cut(const Picture& picture) {
   const Vec2i size = (Vec2i(picture.width, picture.height) * picture.detail + 1) / 2 * 2;
   Cutout cutout{Rasterize(picture, size.x, size.y)};
   cutout.high = size;
-  if (picture.tiled || std::ranges::max(picture.slice) > 0) return cutout;
+  if (picture.tiled || ranges::max(picture.slice) > 0) return cutout;
   Vec2i first = size, last(0);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {

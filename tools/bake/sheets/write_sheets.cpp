@@ -4,15 +4,15 @@
 #include "bake/rig_sources.h"
 #include "bake/sheets/picture_sheet.h"
 #include "bake/sheets/rig_sheets.h"
+#include "engine/core/toolchain.h"
 
 namespace korva {
 
 void WriteSheets(const fs::path& assets, const fs::path& out, const std::vector<std::string>& filters,
                  Problems& problems) {
   const auto isWanted = [&](const std::string& path) {
-    return filters.empty() || std::ranges::any_of(filters, [&](const auto& filter) {
-             return ("assets/" + path).find(filter) != path.npos;
-           });
+    return filters.empty() ||
+           ranges::any_of(filters, [&](const auto& filter) { return ("assets/" + path).find(filter) != path.npos; });
   };
   Problems ofAllSources;
   const ArtLibrary art(assets, ofAllSources);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/toolchain.h"
+
 namespace korva {
 namespace {
 
@@ -47,7 +49,7 @@ void CheckLoudness(std::string_view of, float loudness, float lowest, float high
 
 }  // namespace
 
-float PeakLoudness(const Signal& signal) { return std::ranges::max(Loudnesses(signal, kMoment)); }
+float PeakLoudness(const Signal& signal) { return ranges::max(Loudnesses(signal, kMoment)); }
 float MeanLoudness(const Signal& signal) { return Loudnesses(signal, SecondsIn(signal.size())).front(); }
 
 void CheckEffect(const Signal& signal) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bake/words.h"
+#include "engine/core/toolchain.h"
 
 namespace korva {
 namespace {
@@ -82,7 +83,7 @@ void RecipeLine::CheckAllRead() const {
 int CountVariants(const std::string& recipe) {
   ptrdiff_t most = 0;
   ForEachLine(recipe, [&](const std::string& line, int) {
-    for (const auto& word : Words(line)) most = std::max(most, std::ranges::count(word, kAlternative));
+    for (const auto& word : Words(line)) most = std::max(most, ranges::count(word, kAlternative));
   });
   return static_cast<int>(most) + 1;
 }

@@ -7,6 +7,7 @@
 
 #include "bake/sound/instruments.h"
 #include "bake/words.h"
+#include "engine/core/toolchain.h"
 
 namespace korva {
 namespace {
@@ -127,7 +128,7 @@ Signal Voice(const Layer& layer) {
   std::array<Contour, 3> formants;
   Contour openness;
   for (const char letter : layer.line.Text("say")) {
-    const auto* vowel = std::ranges::find(kVowels, letter, &Vowel::letter);
+    const auto* vowel = ranges::find(kVowels, letter, &Vowel::letter);
     if (vowel == std::end(kVowels)) throw std::runtime_error(fmt::format("a voice cannot say '{}'", letter));
     for (size_t f = 0; f < formants.size(); ++f) formants[f].points.push_back(vowel->formants[f]);
     openness.points.push_back(vowel->openness);
@@ -165,7 +166,7 @@ Signal Notes(const Layer& layer) {
   Signal signal = left;
   MixInto(signal, right, 0, 1);
   const float audible = Peak(signal) * FromDecibels(-50);
-  signal.erase(signal.begin(), std::ranges::find_if(signal, [&](float sample) { return std::abs(sample) > audible; }));
+  signal.erase(signal.begin(), ranges::find_if(signal, [&](float sample) { return std::abs(sample) > audible; }));
   signal.resize(layer.length);
   return signal;
 }
