@@ -1,4 +1,5 @@
-// A window that takes a new shape re-lays whatever is open at once, as a launch at that shape would have laid it.
+// A window that takes a new shape re-lays whatever is open at once, as a launch at that shape would have laid it: the
+// same places, the same press points and the same picture.
 #include <gmock/gmock.h>
 
 #include "engine/storage/prefs.h"
@@ -35,22 +36,17 @@ std::function<void(Playtest&)> PlayUntilSeen(std::string path) {
   return [path](Playtest& game) { Player(game, kLongFrame).PlayUntil([&] { return game.IsVisible(path); }); };
 }
 
-std::function<void(Playtest&)> Open(std::string control, std::string shows) {
+std::function<void(Playtest&)> Then(std::function<void(Playtest&)> first, std::string control, std::string shows) {
   return [=](Playtest& game) {
-    ReachHome(game);
+    first(game);
     game.Tap(control);
     game.WaitFor(shows);
     game.Wait(1);  // It has popped open.
   };
 }
 
-std::function<void(Playtest&)> Then(std::function<void(Playtest&)> first, std::string control, std::string shows) {
-  return [=](Playtest& game) {
-    first(game);
-    game.Tap(control);
-    game.WaitFor(shows);
-    game.Wait(1);
-  };
+std::function<void(Playtest&)> Open(std::string control, std::string shows) {
+  return Then(ReachHome, std::move(control), std::move(shows));
 }
 
 std::function<void(Playtest&)> ThenWait(std::function<void(Playtest&)> first, float seconds) {
@@ -149,39 +145,65 @@ class NewShape : public testing::TestWithParam<Place> {
     return Saved(save);
   }
 
-  // A launch at this shape, come to the place and then on by so many frames.
-  Layout Launched(Vec2i size, int frames, double& elapsed) const {
+  struct Seen {
+    Layout layout;
+    Bitmap picture;
+    double at;
+  };
+
+  // A launch at this shape, come to the place and then on by so many frames. Text that was drawn in the frame before
+  // and has grown since is rasterised otherwise, so that frame is drawn too.
+  Seen Launched(Vec2i size, int frames) const {
     Playtest game(Options(size));
     GetParam().reach(game);
-    game.Step(frames);
-    elapsed = game.Elapsed();
-    return LayoutOf(game);
+    game.Step(frames - 1);
+    Picture(game);
+    game.Step();
+    return {LayoutOf(game), Picture(game), game.Elapsed()};
   }
+
+  // Where a photo shows, it differs by its size.
+  Bitmap Picture(Playtest& game) const { return *GetParam().photo ? Bitmap() : game.Picture(); }
 };
 
+// Glyphs are packed into their pages as they are first asked for, so a text that is scaled as it pulses may take a
+// little of its neighbours otherwise: up to a byte in so many.
+constexpr int kGlyphBleed = 2000;
+
+// Of the bytes that differ by more than rounding.
+int Differing(const Bitmap& picture, const Bitmap& other) {
+  if (picture.size != other.size) return -1;
+  int count = 0;
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) count += std::abs(picture.pixels[i] - other.pixels[i]) > 1;
+  return count;
+}
+
+std::string ShapeChange(Vec2i from, Vec2i to) { return fmt::format("from {}x{} to {}x{}", from.x, from.y, to.x, to.y); }
+
 TEST_P(NewShape, ReLaysTheScreenAtOnceAsALaunchAtThatShapeWould) {
-  std::vector<Layout> launched;
-  std::vector<double> launchedAt;
-  for (int i = 0; i < std::ssize(kShapes); ++i) {
-    launched.push_back(Launched(kShapes[i], i + 1, launchedAt.emplace_back()));
-  }
+  std::vector<Seen> launched;
+  for (int i = 0; i < std::ssize(kShapes); ++i) launched.push_back(Launched(kShapes[i], i + 1));
 
   Playtest game(Options(kPortrait));
   GetParam().reach(game);
+  Picture(game);
   for (int i = 0; i < std::ssize(kShapes); ++i) {
     game.Resize(kShapes[i]);
     game.Step();
-    ASSERT_DOUBLE_EQ(game.Elapsed(), launchedAt[i]) << "the launch at the new shape took another way there";
-    EXPECT_THAT(Differences(LayoutOf(game), launched[i], GetParam().photo), IsEmpty())
-        << "from " << kShapes[std::max(i - 1, 0)].x << "x" << kShapes[std::max(i - 1, 0)].y << " to " << kShapes[i].x
-        << "x" << kShapes[i].y;
+    const std::string change = ShapeChange(i == 0 ? kPortrait : kShapes[i - 1], kShapes[i]);
+    ASSERT_DOUBLE_EQ(game.Elapsed(), launched[i].at) << "the launch at the new shape took another way there";
+    EXPECT_THAT(Differences(LayoutOf(game), launched[i].layout, GetParam().photo), IsEmpty()) << change;
+    const Bitmap seen = Picture(game);
+    EXPECT_LE(Differing(seen, launched[i].picture), std::ssize(seen.pixels) / kGlyphBleed)
+        << change << " looks otherwise";
   }
 
   // A press in the very frame of the new shape finds the control where that shape has it.
   if (!*GetParam().control) return;
+  const Layout& sideways = launched[0].layout;
   const auto control = std::ranges::find_if(
-      launched[0], [](const auto& seen) { return seen.first.ends_with(GetParam().control) && seen.second.second; });
-  ASSERT_NE(control, launched[0].end()) << GetParam().control << " can't be pressed";
+      sideways, [](const auto& seen) { return seen.first.ends_with(GetParam().control) && seen.second.second; });
+  ASSERT_NE(control, sideways.end()) << GetParam().control << " can't be pressed";
   game.Resize(kShapes[0]);
   game.TapAt(*control->second.second);
   game.Wait(1);
