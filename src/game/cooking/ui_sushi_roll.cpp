@@ -37,8 +37,9 @@ void UISushiRoll::SetUp(Ref<SushiRollGame> newGame) {
 }
 
 void UISushiRoll::OnScreenResize() {
+  if (!game) return;  // It is read at SetUp.
   const Object& list = *scrollRect->object();
-  if (game) scrollStartY = scrollStartAnchoredY + list.LocalPosition().y - list.anchoredPosition.y;
+  scrollStartY = scrollStartAnchoredY + list.LocalPosition().y - list.anchoredPosition.y;
 }
 
 void UISushiRoll::SetRequestDialogActive(bool isActive) {
