@@ -23,3 +23,11 @@ target_include_directories(fmt::fmt SYSTEM INTERFACE ${hosted} ${hosted}/stb)
 target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
 add_library(spdlog::spdlog ALIAS fmt::fmt)
 target_link_libraries(PkgConfig::device INTERFACE fmt::fmt)
+
+# Debian's libstb is a library of the desktop's; the browser's decoder of music is compiled here from its header.
+enable_language(C)
+file(WRITE ${PROJECT_BINARY_DIR}/stb_vorbis.c "#include <stb_vorbis.h>\n")
+add_library(stb_vorbis STATIC ${PROJECT_BINARY_DIR}/stb_vorbis.c)
+target_include_directories(stb_vorbis SYSTEM PRIVATE ${hosted}/stb)
+target_compile_options(stb_vorbis PRIVATE -w)
+target_link_libraries(PkgConfig::device INTERFACE stb_vorbis)

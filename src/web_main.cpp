@@ -8,7 +8,7 @@
 namespace korva {
 namespace {
 
-constexpr char kTitle[] = "Korva Nest", kIcon[] = "splash/app_icon";
+constexpr char kTitle[] = "Korva Nest";
 // The page fills it from the browser's storage before the game starts, and keeps what is saved there.
 constexpr char kDataFolder[] = "/save";
 

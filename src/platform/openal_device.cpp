@@ -1,34 +1,15 @@
 #include "platform/openal_device.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
+#include <AL/al.h>
 #include <SDL.h>
 
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/openal_extensions.h"
 #include "platform/openal_voices.h"
 
 namespace korva {
-namespace {
-
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// Without a sound card, OpenAL and the ALSA library under it print nine lines of their own, and ours says it all.
-// Whoever sets ALSOFT_LOGLEVEL wants to hear them.
-void SilenceDrivers() {
-  if (SDL_getenv("ALSOFT_LOGLEVEL")) return;
-  SDL_setenv("ALSOFT_LOGLEVEL", "0", 1);
-
-  // Looked up by name, since not every system has it. It stays loaded, or it would forget the handler.
-  static void* const alsa = SDL_LoadObject("libasound.so.2");
-  if (void* const setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
-    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
-  }
-}
-
-}  // namespace
-
 struct OpenAlDevice::Connection {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
@@ -57,31 +38,23 @@ std::unique_ptr<Voice> OpenAlDevice::Start(const AudioClip& clip, const Voice::S
   }
 }
 
-// Pausing the device also stops its mixing thread.
 void OpenAlDevice::SetPaused(bool isPaused) {
   isPaused_ = isPaused;
-  if (!connection_ || output_ == Output::Loopback) return;
-  isPaused ? alcDevicePauseSOFT(connection_->device) : alcDeviceResumeSOFT(connection_->device);
+  if (connection_ && output_ != Output::Loopback) OpenAlExtensions::SetPaused(connection_->device, isPaused);
 }
 
 std::vector<Vec2> OpenAlDevice::Listen(int frames) {
   std::vector<Vec2> mix(frames, Vec2(0));
-  if (connection_ && !isPaused_) alcRenderSamplesSOFT(connection_->device, mix.data(), frames);
+  if (connection_ && !isPaused_) OpenAlExtensions::Render(connection_->device, &mix.data()->x, frames);
   return mix;
 }
 
 void OpenAlDevice::Connect() {
-  SilenceDrivers();
-  // The sounds have no place in space, so headphones must not be given one.
-  std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
-  if (output_ == Output::Loopback) {
-    attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                         ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
-  }
-  attributes.push_back(0);
-
+  OpenAlExtensions::SilenceDrivers();
+  const bool isLoopback = output_ == Output::Loopback;
+  const std::vector<ALCint> attributes = OpenAlExtensions::Attributes(isLoopback, kLoopbackRate);
   auto connection = std::make_shared<Connection>();
-  connection->device = output_ == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  connection->device = isLoopback ? OpenAlExtensions::OpenLoopback() : alcOpenDevice(nullptr);
   if (connection->device) connection->context = alcCreateContext(connection->device, attributes.data());
   if (!connection->context || !alcMakeContextCurrent(connection->context)) {
     return Log::Warning("there is no sound device, so the game runs silently");

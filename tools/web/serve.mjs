@@ -24,9 +24,10 @@ export function startServer({host = "localhost", port = 8080} = {}) {
     const file = join(folder, normalize(path.endsWith("/") ? `${path}index.html` : path));
     if (!file.startsWith(folder)) return response.writeHead(403).end();
     try {
-      if (!(await stat(file)).isFile()) throw new Error("not a file");
+      const info = await stat(file);
+      if (!info.isFile()) throw new Error("not a file");
       const type = extname(file), gzip = compressed.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] || "");
-      const key = `${file}:${gzip}`;
+      const key = `${file}:${info.mtimeMs}:${gzip}`;  // A new build is served at once.
       if (!cache.has(key)) cache.set(key, gzip ? gzipSync(await readFile(file)) : await readFile(file));
       const body = cache.get(key);
       response.writeHead(200, {

@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -52,11 +53,16 @@ Bitmap DecodePage(const fs::path& file, Vec2i size) {
 class PageLoader {
  public:
   PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
+  PageLoader(const PageLoader&) = delete;
+  ~PageLoader() {
+    if (worker_.joinable()) worker_.join();
+  }
 
   void Prefetch() {
-    // Where no thread can be had, as in a browser, the page is decoded when it is taken.
-    if (!taken_ && !ahead_.valid())
-      ahead_ = std::async(std::launch::async | std::launch::deferred, DecodePage, file_, size_);
+    if (taken_ || ahead_.valid()) return;
+    std::packaged_task<Bitmap()> decode([file = file_, size = size_] { return DecodePage(file, size); });
+    ahead_ = decode.get_future();
+    worker_ = Workers::Start(std::packaged_task<void()>(std::move(decode)));
   }
 
   bool IsDecoding() const {
@@ -65,13 +71,16 @@ class PageLoader {
 
   Bitmap Take() {
     taken_ = true;
-    return ahead_.valid() ? ahead_.get() : DecodePage(file_, size_);
+    // Work that waits for the main loop is done here instead, now that the page is wanted.
+    if (!ahead_.valid() || (!worker_.joinable() && IsDecoding())) return DecodePage(file_, size_);
+    return ahead_.get();
   }
 
  private:
   fs::path file_;
   Vec2i size_;
   std::future<Bitmap> ahead_;
+  std::thread worker_;
   bool taken_ = false;
 };
 

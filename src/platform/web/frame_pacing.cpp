@@ -10,6 +10,6 @@ void MainLoop::SleepUntilDue() {}
 bool MainLoop::NapInBackground() { return false; }
 
 // A canvas can't raise a phone's keyboard: a real field of the page stands over the game's while it has the focus.
-void MainLoop::FollowTextFocus() { TextEntry::Follow(Input::FocusArea()); }
+void MainLoop::FollowTextFocus() { TextEntry::Follow(Input::Focus()); }
 
 }  // namespace korva
