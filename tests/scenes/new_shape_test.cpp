@@ -56,10 +56,6 @@ std::function<void(Playtest&)> ThenWait(std::function<void(Playtest&)> first, fl
   };
 }
 
-std::function<bool(Playtest&)> Shows(std::string path) {
-  return [path](Playtest& game) { return game.IsVisible(path); };
-}
-
 std::function<bool(Playtest&)> Hides(std::string path) {
   return [path](Playtest& game) { return !game.IsVisible(path); };
 }
@@ -78,8 +74,7 @@ const Place kPlaces[] = {
      "Meter/Claim",
      [](Playtest&) { return SavedGame().Coin > kCoinsBeforeTheClaim; },
      "PhotoPlace/Photo"},
-    {"Mart", Save{.day = 2}, Open("Menu/Mart", "Shelves"), "MiniMart/Exit", Shows("MartExitPopup/Card")},
-    // A dialog over a screen, with an ad in it.
+    // A dialog over the mart, with an ad in it.
     {"MartExit", Save{.day = 2}, Then(Open("Menu/Mart", "Shelves"), "MiniMart/Exit", "MartExitPopup/Card/Confirm"),
      "MartExitPopup/Card/Close", Hides("MartExitPopup/Card")},
     {"NewDay", {}, PlayUntilSeen("NewDay"), "", {}},
