@@ -122,7 +122,7 @@ const Command kCommands[]{
     {"look", "", "lists the visible objects", Look},
     {"shot", "FILE", "writes the screen as a PNG",
      [](auto& game, auto& arguments, auto&) { game.Shot(arguments.Rest()); }, true},
-    {"size", "WxH", "resizes the window; the screen takes its shape at once",
+    {"size", "WxH", "resizes the window; the next frame re-lays the screen in its shape",
      [](auto& game, auto& arguments, auto&) { game.Resize(Machine::ParseWindowSize(arguments.Word())); }},
     {"date", "ISO_TIME", "sets the calendar",
      [](auto& game, auto& arguments, auto&) { game.SetDate(arguments.Word()); }},
