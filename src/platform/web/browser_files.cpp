@@ -26,6 +26,11 @@ std::size_t BrowserFiles::Append(const Path& file, std::string_view bytes) {
   return memory_.Append(file, bytes);
 }
 
+void BrowserFiles::Remove(const Path& file) {
+  memory_.Remove(file);
+  changed_.insert(file);
+}
+
 void BrowserFiles::Rename(const Path& from, const Path& to) {
   memory_.Rename(from, to);
   changed_.insert(from);

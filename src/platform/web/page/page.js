@@ -55,6 +55,10 @@ const korvaPage = (() => {
   for (const kind of ["resize", "orientationchange"]) window.addEventListener(kind, fit);
   if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
   new ResizeObserver(fit).observe(canvas);
+  // A hidden page gets no frames: the game hears of it at once, goes to the background and keeps what it has.
+  document.addEventListener("visibilitychange", () => {
+    if (document.hidden && isStarted) setTimeout(() => Module._korva_take_events());
+  });
   document.addEventListener("contextmenu", (event) => event.preventDefault());
   document.addEventListener("touchmove", (event) => event.target !== field && event.preventDefault(), {passive: false});
   document.addEventListener("dblclick", (event) => event.preventDefault());
