@@ -2,6 +2,8 @@
 # those of the layers under it, never src/ itself, so an include that points up does not compile.
 function(korva_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  # A layer's backends for the desktop and the browser sit in folders of those names; a build takes its own.
+  list(FILTER sources EXCLUDE REGEX "/src/${name}/(.*/)?${KORVA_OTHER_BACKEND}/")
   add_library(korva_${name} STATIC ${sources})
 
   set(view ${PROJECT_BINARY_DIR}/layers/${name})

@@ -18,10 +18,19 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
 
 set(KORVA_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory>
     <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>
     <engine/core/toolchain.h>)
+
+if(EMSCRIPTEN)
+  set(KORVA_OTHER_BACKEND desktop)
+  # Exceptions are part of the engine's contract; emscripten leaves them uncaught unless told.
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+else()
+  set(KORVA_OTHER_BACKEND web)
+endif()

@@ -1,7 +1,7 @@
 // Korva Nest: reads the options and puts the layers together.
 #include "engine/assets/assets.h"
 #include "platform/command_line.h"
-#include "platform/heap_warmer.h"
+#include "platform/desktop/heap_warmer.h"
 #include "platform/machine.h"
 #include "platform/main_loop.h"
 #include "scenes/launch.h"

@@ -10,10 +10,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/screen.h"
-#include "platform/disk_files.h"
 #include "platform/gl_device.h"
 #include "platform/openal_device.h"
 #include "platform/rumble.h"
+#include "platform/saved_files.h"
 
 namespace korva::Machine {
 namespace {
@@ -57,7 +57,7 @@ int ToNumber(std::string_view text) {
 
 Platform MakePlatform(std::filesystem::path dataFolder) {
   Platform platform{
-      .files = std::make_shared<DiskFiles>(),
+      .files = SavedFiles(),
       .dataFolder = std::move(dataFolder),
       .clock = LocalTime,
       .graphics = MakeGlDevice,

@@ -2,20 +2,14 @@
 
 #include <SDL.h>
 
-#include <thread>
 #include <utility>
 
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
-#include "engine/scene/time.h"
 
 namespace korva {
 namespace {
-
-constexpr int kHighestFrameRate = 60;
-// SDL_WaitEvent would do, but with some video drivers it wakes a thousand times a second.
-constexpr std::chrono::milliseconds kBackgroundNap{100};
 
 void QueueKey(const SDL_Keysym& key) {
   switch (key.sym) {
@@ -26,18 +20,16 @@ void QueueKey(const SDL_Keysym& key) {
   }
 }
 
-// On a phone this raises and lowers the keyboard.
-void FollowTextFocus() {
-  if (Input::WantsText() == static_cast<bool>(SDL_IsTextInputActive())) return;
-  Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
-}
-
 }  // namespace
 
 bool MainLoop::RunFrame() {
   SleepUntilDue();
   TakeEvents();
   if (isClosed_) return false;
+  if (app_.IsPaused()) {  // Where the backend does not wait in the background, the frame is left out.
+    lastFrame_ = Clock::now();
+    return true;
+  }
   Screen::SetWindowSize(window_.PixelSize());
   const auto now = Clock::now();
   app_.Step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
@@ -47,24 +39,13 @@ bool MainLoop::RunFrame() {
   return true;
 }
 
-// A late frame is not made up for. Where the display sets a slower pace, this never sleeps.
-void MainLoop::SleepUntilDue() {
-  const int cap = Time::FrameRateCap();
-  const int rate = cap > 0 ? std::min(cap, kHighestFrameRate) : kHighestFrameRate;
-  due_ = std::max(due_, Clock::now());
-  std::this_thread::sleep_until(due_);
-  due_ += Clock::duration(std::chrono::seconds(1)) / rate;
-}
-
 void MainLoop::TakeEvents() {
   SDL_Event event;
   while (!isClosed_) {
     const bool wasPaused = app_.IsPaused();
     if (SDL_PollEvent(&event)) {
       Handle(event);
-    } else if (wasPaused) {
-      std::this_thread::sleep_for(kBackgroundNap);
-    } else {
+    } else if (!wasPaused || !NapInBackground()) {
       return;
     }
     if (wasPaused) lastFrame_ = Clock::now();  // Time in the background is not game time.

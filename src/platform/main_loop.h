@@ -20,7 +20,12 @@ class MainLoop {
  private:
   using Clock = std::chrono::steady_clock;
 
+  // Each backend paces frames its own way.
   void SleepUntilDue();
+  // Returns false where the backend leaves the frame instead, as a browser does.
+  bool NapInBackground();
+  // Raises and lowers the keyboard.
+  void FollowTextFocus();
   void TakeEvents();
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);

@@ -57,10 +57,10 @@ struct Stage {
 
   friend void PrintTo(const Stage& stage, std::ostream* out) { *out << stage.shows; }
 };
-constexpr Stage kStages[] = {{"AdClose", 0, 0},           {"Start/Face", 0, 0},         {"Ingredients/List", 0, 0},
-                             {"CutGuide", 0, 0},          {"FinishedPlate", 0, 0},      {"Live/Plate/Food", 0, 0},
-                             {"RewardCoin/Amount", 0, 0}, {"Meter/Claim", 1, 150, 200}, {"NewDay", 1, 350},
-                             {"LoginBonus", 1, 350},      {"MissionsPopup", 1, 750}};
+constexpr Stage kStages[] = {
+    {"AdClose", 0, 0},       {"Start/Face", 0, 0},      {"Ingredients/List", 0, 0},    {"CutGuide", 0, 0},
+    {"FinishedPlate", 0, 0}, {"Live/Plate/Food", 0, 0}, {"RewardCoin/Amount", 0, 150}, {"Meter/Claim", 1, 150, 200},
+    {"NewDay", 1, 350},      {"LoginBonus", 1, 350},    {"MissionsPopup", 1, 750}};
 
 class InAnyStage : public testing::TestWithParam<Stage> {
  protected:

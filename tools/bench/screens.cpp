@@ -12,7 +12,7 @@
 #include "game/cooking/snapshot_controller.h"
 #include "game/cooking/sushi_roll_game.h"
 #include "game/core/stage_controller.h"
-#include "platform/heap_warmer.h"
+#include "platform/desktop/heap_warmer.h"
 
 namespace korva {
 namespace {

@@ -11,7 +11,7 @@
 #include "bench/timed_device.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/time.h"
-#include "platform/heap_warmer.h"
+#include "platform/desktop/heap_warmer.h"
 #include "platform/machine.h"
 #include "platform/main_loop.h"
 #include "scenes/launch.h"

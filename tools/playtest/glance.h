@@ -2,7 +2,7 @@
 // It holds for the frame in which it was taken.
 #pragma once
 
-#include "playtest/sight.h"
+#include "engine/scene/sight.h"
 
 namespace korva {
 

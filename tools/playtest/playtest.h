@@ -10,7 +10,7 @@
 
 #include "engine/app/app.h"
 #include "engine/graphics/texture.h"
-#include "playtest/sight.h"
+#include "engine/scene/sight.h"
 
 namespace korva {
 

@@ -1,5 +1,6 @@
 #include "engine/app/app.h"
 
+#include "engine/app/workers.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
@@ -57,6 +58,7 @@ void App::Step(float seconds) {
     return;
   }
   Input::Dispatch();
+  Workers::RunWaiting();
   World::RunStarts();
   while (Time::TakeFixedStep()) {
     World::Run(Phase::FixedUpdate);

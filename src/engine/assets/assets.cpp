@@ -54,11 +54,13 @@ class PageLoader {
   PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
 
   void Prefetch() {
-    if (!taken_ && !ahead_.valid()) ahead_ = std::async(std::launch::async, DecodePage, file_, size_);
+    // Where no thread can be had, as in a browser, the page is decoded when it is taken.
+    if (!taken_ && !ahead_.valid())
+      ahead_ = std::async(std::launch::async | std::launch::deferred, DecodePage, file_, size_);
   }
 
   bool IsDecoding() const {
-    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
   }
 
   Bitmap Take() {
@@ -145,7 +147,9 @@ void Assets::Open(const fs::path& folder, float density) {
   for (const auto& page : index.pages) {
     store->atlases[page.atlas].push_back({page, textures.emplace_back(std::make_shared<Texture>(page.size))});
   }
-  UseResolution(density <= kHighestHalfDensity);
+  // A folder baked for a download may hold the full-size pages alone.
+  const bool hasHalfPages = index.pages.empty() || fs::exists(folder / index.pages.front().File(true));
+  UseResolution(hasHalfPages && density <= kHighestHalfDensity);
   for (const auto& picture : index.pictures) {
     store->sprites[picture.name] = std::make_shared<korva::Sprite>(korva::Sprite{.name = picture.name,
                                                                                  .size = picture.size,

@@ -14,5 +14,10 @@ void Append(std::string& text, char32_t code);
 void RemoveLast(std::string& text);
 
 inline bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+// Whether a character leaves no mark of its own: a control, a space of any width, or one that is ignored unless it
+// changes a neighbour (such as a zero-width space, a joiner, a direction mark or a variation selector).
+bool IsInvisible(char32_t code);
+// Whether a text has a character that shows. Malformed bytes show, as a replacement mark.
+bool HasVisible(std::string_view text);
 
 }  // namespace korva::Utf8

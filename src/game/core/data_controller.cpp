@@ -59,19 +59,37 @@ int Checked(const char* what, int value, int min, int max, int fallback) {
 // The item that everyone has from the start, which is also the category's lowest ID.
 int FirstItemOf(int category) { return category == static_cast<int>(ItemType::Pet) ? kNoPet : 0; }
 
-std::vector<int> ParseOwned(const std::string& text, int firstItem, int itemCount) {
+// As an int is read from a text: with spaces around it and a sign allowed.
+std::optional<int> ReadInt(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\n\v\f\r";
+  text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
+  text = text.substr(0, text.find_last_not_of(kSpaces) + 1);
+  const bool hasPlus = text.starts_with('+');
+  if (hasPlus) text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || (hasPlus && text.starts_with('-'))) return {};
+  return value;
+}
+
+// A piece that is no item of the category is passed over but stays in the text: it may be an item of a later
+// catalogue, or a piece that a better reading could take. Only a category that would own nothing gets its first item,
+// in the text too, so that it is still owned once other items are added.
+std::vector<int> ParseOwned(std::string& text, int firstItem, int itemCount) {
   std::vector<int> owned;
   std::istringstream pieces(text);
   for (std::string piece; std::getline(pieces, piece, ',');) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-    if (error == std::errc() && end == piece.data() + piece.size() && id >= firstItem && id < itemCount) {
-      owned.push_back(id);
+    const std::optional<int> id = ReadInt(piece);
+    if (id && *id >= firstItem && *id < itemCount) {
+      owned.push_back(*id);
     } else {
       Log::Error("The saved DecorItemIDs hold '{:.20}', which is no item; skipping it", piece);
     }
   }
-  if (owned.empty()) owned.push_back(firstItem);
+  if (owned.empty()) {
+    owned.push_back(firstItem);
+    text = text.empty() ? std::to_string(firstItem) : std::to_string(firstItem) + "," + text;
+  }
   return owned;
 }
 
@@ -121,7 +139,6 @@ void DataController::LoadDecor() {
   for (std::size_t c = 0; c < categories; ++c) {
     const int first = FirstItemOf(c), count = assets.ListDecorData[c]->ListDecorItems.size();
     assets.ListUnlockedDecorItems[c] = ParseOwned(ownedTexts[c], first, count);
-    ownedTexts[c] = fmt::to_string(fmt::join(assets.ListUnlockedDecorItems[c], ","));
     inUse[c] = Checked("decor item in use", inUse[c], first, count - 1, first);
   }
 }

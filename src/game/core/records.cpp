@@ -1,6 +1,7 @@
 #include "game/core/records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -27,11 +28,15 @@ void VisitMembers(Record& r, Visitor visit) {
 #undef MEMBER
 }
 
-// Stricter than the library, which would turn 1.5, true or 2^40 into some int.
+// Stricter than the library, which would turn 1.5, true or 2^40 into some int. A whole number is one in any form,
+// 1234.0 and 1.234e3 too, as another writer may put it.
 template <class T>
 T ReadValue(const Document& json, const std::string& member) {
   if constexpr (std::same_as<T, int>) {
-    if (json.is_number_integer() && std::abs(json.get<double>()) <= kLargest) return json.get<int>();
+    const double value = json.is_number() ? json.get<double>() : NAN;
+    if (value == std::trunc(value) && value >= std::numeric_limits<int>::min() && value <= kLargest) {
+      return static_cast<int>(value);
+    }
   } else if constexpr (std::same_as<T, bool>) {
     if (json.is_boolean()) return json.get<bool>();
   } else if constexpr (std::same_as<T, std::string>) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/toolchain.h"
+#include "engine/device/calendar.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants.h"
 #include "game/core/data_controller.h"
@@ -87,7 +88,13 @@ void TaskController::ResetTaskList() {
   TaskDone.clear();
   CountDone();
   SetRewardPending(false);
+  Prefs::SetString(Constants::Prefs::MissionsDealtOn, Calendar::Format(Calendar::Today()));  // Goes with the list.
   DataController::Instance()->SaveTasks();
+}
+
+bool TaskController::IsDealtToday() const {
+  const auto dealt = Calendar::Parse(Prefs::GetString(Constants::Prefs::MissionsDealtOn));
+  return dealt && Calendar::DaysBetween(*dealt, Calendar::Today()) <= 0;
 }
 
 void TaskController::CountDone() {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/storage/prefs.h"
+#include "game/core/constants.h"
 #include "game/core/data_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/core/task_controller.h"
@@ -13,13 +15,21 @@
 #include "game/shell/sound_controller.h"
 
 namespace korva {
+namespace {
+
+namespace Key = Constants::Prefs;
+
+}  // namespace
 
 void Mukbang::SetUp(std::vector<FoodData> liveFoods, Ref<UIMukbang> screen, SpriteRef plate, TextureRef presetFoodTex) {
   ui = screen;
   foods = std::move(liveFoods);
   ui->SetUp(this, foods, std::move(plate), std::move(presetFoodTex));
   Character().ResetStates();
-  isFanOffered = isFinished = false;
+  const GameData& saved = SavedGame();
+  sushiLive = Task.Type == TaskType::LiveSushiMaking ? fmt::format("{}.{}", saved.DayIndex, saved.LiveTaskIndex) : "";
+  isFanOffered = WasPaid(Key::FanOfferPaidLive);
+  isFinished = false;
   fanOfferAppearAtFoodIndex =
       Random::Range(0, static_cast<int>(foods.size()) - 1);  // Two foods at least come after it.
   Character().HideTaskDialog();
@@ -33,7 +43,8 @@ void Mukbang::OnCharacterFinishEating(int foodsCount) {
 }
 
 void Mukbang::Donate() {
-  SavedGame().AddCoin(Task.RewardCoin);  // It goes with the next save.
+  if (WasPaid(Key::DonatedLive)) return;
+  Pay(Task.RewardCoin, Key::DonatedLive);
   Hub().ShowRewardCoin(Task.RewardCoin, {});
   Hub().UpdateCoin({}, Task.RewardCoin);
   const std::string& fan = TaskController::Instance()->CurrentLiveStreamTask().OrdererName;
@@ -49,6 +60,20 @@ void Mukbang::MakeFanOffer() {
   const TaskController& tasks = *TaskController::Instance();
   const std::string& fan = Random::Pick(tasks.FanNames);
   Hub().ShowRewardMessage(fan, tasks.FanOfferRewardScale100.RandomValue() * 100);
+}
+
+void Mukbang::PayFanOffer(int coins) { Pay(coins, Key::FanOfferPaidLive); }
+
+bool Mukbang::WasPaid(const char* paidKey) const {
+  return !sushiLive.empty() && Prefs::GetString(paidKey, "") == sushiLive;
+}
+
+// Saved at once, since the app may well be ended in the background while a video plays. The mark of a sushi live goes
+// out in the same flush, so that the live played again after a quit pays nothing twice.
+void Mukbang::Pay(int coins, const char* paidKey) {
+  SavedGame().AddCoin(coins);
+  if (!sushiLive.empty()) Prefs::SetString(paidKey, sushiLive);
+  SaveGame();
 }
 
 void Mukbang::End() {

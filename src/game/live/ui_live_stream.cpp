@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/text/utf8.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/data_controller.h"
@@ -37,7 +38,7 @@ void UILiveStream::StopAndHideChats() {
 
 void UILiveStream::OnPlayerChatSubmitted(std::string chat) {
   chatInput->SetText("");
-  if (chat.find_first_not_of(' ') == std::string::npos) return;
+  if (!Utf8::HasVisible(chat)) return;
   IsPlayerChat = true;
   PlayerChatContent = std::move(chat);
 }

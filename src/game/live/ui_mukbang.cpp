@@ -25,6 +25,11 @@ constexpr float kPanelDelay = 1.5f, kPanelFadeTime = 0.2f, kPicturePopTime = 0.3
 
 }  // namespace
 
+Vec2 FoodRow::At(int index, int count) const {
+  const float spacing = std::min(widestSpacing, 2 * reach / std::max(count - 1, 1));
+  return {(index - (count - 1) / 2.f) * spacing, y};
+}
+
 void UIMukbang::SetUp(Ref<Mukbang> show, const std::vector<FoodData>& foods, SpriteRef plateSprite,
                       TextureRef presetFoodTex) {
   mukbang = show;
@@ -51,7 +56,7 @@ void UIMukbang::SetUp(Ref<Mukbang> show, const std::vector<FoodData>& foods, Spr
 Tween UIMukbang::Serve(const FoodData& food, int index, int count) {
   const bool isOnPlate = plate->object()->IsActiveSelf();
   const Ref<FoodItem> item = Instantiate(foodItemPrefab, isOnPlate ? ObjectRef(plate) : servingTable);
-  item->object()->SetLocalPosition((isOnPlate ? plateFoods : foodPlaces.at(count)).at(index));
+  item->object()->SetLocalPosition(isOnPlate ? plateFoods.at(index) : foodPlaces.At(index, count));
   item->SetUp(food, Vec2(0), index + 1 == count);
   return GrowFrom(item, 0, kServeTime, Ease::easeOutBack)
       .Delay(kServeDelay + kServeStagger * index)

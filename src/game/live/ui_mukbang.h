@@ -1,8 +1,6 @@
 // The screen of the eating show: it lays out the foods, and turns into the completion panel when they are eaten.
 #pragma once
 
-#include <map>
-
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "game/core/food_data.h"
@@ -21,6 +19,16 @@ class Text;
 class Tween;
 class UILiveStream;
 
+// The places of the foods on the serving table: in one row, centred, as far apart as the table lets them, for any
+// number of foods.
+struct FoodRow {
+  float y = 0;
+  float reach = 0;  // From the middle to the outermost place.
+  float widestSpacing = 0;
+
+  Vec2 At(int index, int count) const;
+};
+
 class UIMukbang : public Component {
  public:
   Ref<CanvasGroup> canvas;
@@ -32,7 +40,7 @@ class UIMukbang : public Component {
   Ref<Image> plate;
   ObjectRef servingTable;
   std::vector<Vec2> plateFoods;
-  std::map<int, std::vector<Vec2>> foodPlaces;  // By the number of foods.
+  FoodRow foodPlaces;
   ClipRef sfxServe;
 
   // The completion panel. It shows the photo of the plate, or without one the character.

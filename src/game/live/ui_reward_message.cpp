@@ -1,8 +1,9 @@
 #include "game/live/ui_reward_message.h"
 
 #include "engine/ui/text.h"
-#include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
+#include "game/core/stage_controller.h"
+#include "game/live/mukbang.h"
 #include "game/services/analytics_controller.h"
 #include "game/shell/canvas_gate.h"
 #include "game/shell/game_ui_controller.h"
@@ -32,7 +33,7 @@ void UIRewardMessage::WatchAdsClaim() { Ads().ShowRewardedVideo({this, &UIReward
 
 void UIRewardMessage::OnClaim() {
   LogEvent("ads_fan_offer");
-  SavedGame().AddCoin(reward);  // It goes with the next save.
+  StageController::Instance()->mukbang->PayFanOffer(reward);
   Hub().ShowGrant(reward, this);
   Hide();
 }

@@ -103,17 +103,22 @@ void UIBlindBag::PayCoins() {
 bool UIBlindBag::PayItem() {
   AssetController& assets = *AssetController::Instance();
   const int category = static_cast<int>(rewardType) - static_cast<int>(RewardType::Skin);
-  const std::vector<int> unowned = assets.UnownedItems(category);
+  std::vector<int> unowned = assets.UnownedItems(category);
+  // They are the login bonus's to give, and it would give them again for nothing.
+  std::erase_if(unowned, [&](int id) {
+    return assets.Decors.at(category)->ListDecorItems.at(id)->UnlockBy == UnlockConditions::DailyLogin;
+  });
   if (unowned.empty()) return false;
   itemID = Random::Pick(unowned);
   assets.ClaimDecorItemID(category, itemID);
 
   switch (rewardType) {
-    case RewardType::Skin: Hub().ShowNewItem(nullptr, Character().GetSkinByID(itemID), nullptr, true); break;
+    case RewardType::Skin: Hub().ShowNewItem(nullptr, Character().GetSkinByID(itemID), nullptr, true, category); break;
     case RewardType::Pet:
-      Hub().ShowNewItem(nullptr, "default", PetController::Instance()->GetDataAsset(itemID), true);
+      Hub().ShowNewItem(nullptr, "default", PetController::Instance()->GetDataAsset(itemID), true, category);
       break;
-    default: Hub().ShowNewItem(assets.Decors.at(category)->ListDecorItems.at(itemID)->Thumbnail, "", nullptr, true);
+    default:
+      Hub().ShowNewItem(assets.Decors.at(category)->ListDecorItems.at(itemID)->Thumbnail, "", nullptr, true, category);
   }
   Tween::Alpha(animAura, 1, kFadeTime);
   Invoke(&UIBlindBag::ShowContinue, kContinueDelay);

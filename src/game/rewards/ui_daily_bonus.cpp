@@ -30,9 +30,10 @@ void UIDailyBonus::CheckAndShow() {
   gap = DataController::Instance()->DaysSinceLastLogin().value_or(gap);
   if (gap >= 1 && !IsRewardPending()) {
     ++*GlobalController::LoginDay;  // Only the claim saves it.
-    // The first mission must be claimed to get on with the game, and its claim deals the next list.
+    // The first mission must be claimed to get on with the game, and its claim deals the next list. A list is dealt
+    // once a day: the login day is saved only by the claim, so a relaunch before it comes this way again.
     TaskController& tasks = *TaskController::Instance();
-    if (SavedGame().DayIndex > 0 && !tasks.IsFirstRewardWaiting()) tasks.ResetTaskList();
+    if (SavedGame().DayIndex > 0 && !tasks.IsFirstRewardWaiting() && !tasks.IsDealtToday()) tasks.ResetTaskList();
   }
   if (IsRewardPending() && IsPrefOn(Key::Ftue)) Show();
   Prefs::SetInt(Key::Ftue, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/toolchain.h"
+#include "engine/device/calendar.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
@@ -30,6 +31,15 @@ void SetFreeSpin(bool isFree) {
   DataController::Instance()->IsFreeSpin = isFree;
   Prefs::SetInt(Constants::Prefs::IsFreeSpin, isFree);
   Prefs::Save();
+}
+
+// Whether today's free spin is still to be given. A store from before the day of the last one was kept has the claim
+// date of the login gift in its place, which alone would give a spin at every check until the gift is claimed.
+bool IsDaysSpinDue() {
+  const auto given = Calendar::Parse(Prefs::GetString(Constants::Prefs::LastFreeSpin));
+  const std::optional<int> days =
+      given ? Calendar::DaysBetween(*given, Calendar::Today()) : DataController::Instance()->DaysSinceLastLogin();
+  return !days || *days > 0;
 }
 
 }  // namespace
@@ -67,10 +77,11 @@ void UILuckySpin::Hide() {
 }
 
 void UILuckySpin::CheckFreeSpin() {
-  const DataController& data = *DataController::Instance();
-  const std::optional<int> days = data.DaysSinceLastLogin();
-  if (!days || *days > 0) SetFreeSpin(true);
-  SetButtonLook(data.IsFreeSpin);
+  if (IsDaysSpinDue()) {
+    Prefs::SetString(Constants::Prefs::LastFreeSpin, Calendar::Format(Calendar::Today()));
+    SetFreeSpin(true);
+  }
+  SetButtonLook(DataController::Instance()->IsFreeSpin);
 }
 
 void UILuckySpin::SetButtonLook(bool isFree) {
@@ -169,7 +180,7 @@ void UILuckySpin::PaySpecialGift() {
   if (!SetSpecialGift()) return ShowCoin(coinReward_5);
   const int outfit = DataController::Instance()->DecorIDSpecialGift;
   AssetController::Instance()->ClaimDecorItemID(kOutfits, outfit);
-  Hub().ShowNewItem(nullptr, Character().GetSkinByID(outfit), nullptr, false);
+  Hub().ShowNewItem(nullptr, Character().GetSkinByID(outfit), nullptr, false, kOutfits);
   SaveGame();
   Tween::Wait(luckyWheel, kRestoreDelay).OnComplete(this, [this] {
     RestoreButton();

@@ -25,11 +25,14 @@ void GameUIController::UpdateCoin(Ref<Text> text, int changeValue, float duratio
   Tween::Cancel(text);
   Pulse(text, kCounterPeak, kCounterSwell, kCounterSettle);
 
-  // The tween runs over the fraction, since a float cannot hold every number of coins.
+  // The tween runs over the fraction, since a float cannot hold every number of coins. An earlier count that is still
+  // running goes on to its callback, but no longer writes: it would end on the total from before this change.
   const double target = SavedGame().Coin;
-  const auto show = [text, target, changeValue](float done) {
+  const int count = ++countsBegun[text.get()];
+  const auto show = [this, text, target, changeValue, count](float done) {
+    if (!text || countsBegun[text.get()] != count) return;
     const double value = std::clamp<double>(target - changeValue * (1.0 - done), 0, std::numeric_limits<int>::max());
-    if (text) text->SetText(Extensions::ToString(static_cast<int>(value), true));
+    text->SetText(Extensions::ToString(static_cast<int>(value), true));
   };
   Tween::Value(0, 1, duration, {this, show}).OnComplete(callback);
 }

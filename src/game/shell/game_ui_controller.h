@@ -2,6 +2,8 @@
 // Its coin effects are in game_ui_coins.cpp, and its ways into dialogs and features in game_ui_entries.cpp.
 #pragma once
 
+#include <map>
+
 #include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "game/cooking/tut_step.h"
@@ -126,7 +128,7 @@ class GameUIController : public Singleton<GameUIController> {
   void ShowBlindBagConfirm();
   void WatchAdsGetBlindBag();
   void ShowBlindBagUnlock();
-  void ShowNewItem(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag);
+  void ShowNewItem(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag, int category);
   void ShowCoinOfferPopup(Callback<Ref<ConsumableShopBundle>> onGetCoinCallback);
   void ShowRateUs();
   void ShowRewardMessage(const std::string& requestName, int reward);
@@ -162,6 +164,8 @@ class GameUIController : public Singleton<GameUIController> {
 
   Tween coverLift;
   bool isUION = true;
+  // By coin text, the counts begun on it. Only the last of them writes it.
+  std::map<const Text*, int> countsBegun;
 };
 
 inline GameUIController& Hub() { return *GameUIController::Instance(); }

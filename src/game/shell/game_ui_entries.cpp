@@ -74,8 +74,9 @@ void GameUIController::ShowBlindBagUnlock() {
   LogEvent("ads_unlock_blind_bag");
 }
 
-void GameUIController::ShowNewItem(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag) {
-  uiNewItem->SetUp(s, skin, asset, fromBlindBag);
+void GameUIController::ShowNewItem(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag,
+                                   int category) {
+  uiNewItem->SetUp(s, skin, asset, fromBlindBag, category);
   uiNewItem->Show();
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 namespace Key = Constants::Prefs;
 
-constexpr float kBubbleDelay = 1, kHintDelay = 1, kMartDialogDelay = 1;
+constexpr float kBubbleDelay = 1, kHintDelay = 1, kMartDialogDelay = 1, kMartDialogRetry = 0.25f;
 constexpr float kLockedAlpha = 0.5f;
 constexpr float kMenuFadeTime = 0.3f, kMenuPopTime = 0.5f, kMenuStagger = 0.1f, kUnlockPopTime = 0.3f;
 
@@ -164,14 +164,20 @@ bool UIHome::CheckUnlockedMinimart() {
   unlockedMinimartPopup->SetUp("Food Mart Unlocked!", "Check Out!", minimartSprite,
                                {&Hub(), &GameUIController::ShowMiniMartUI});
   unlockedMinimartPopup->onHidden = {&Hub(), &GameUIController::ShowHomeUnlockedButtons};
+  CancelInvoke(&UIHome::ShowUnlockedMinimartPopup);  // It may be waiting from an earlier check.
   Invoke(&UIHome::ShowUnlockedMinimartPopup, kMartDialogDelay);
-  Prefs::SetInt(Key::MinimartUnlocked, 1);
   return true;
 }
 
+// Marked as done only once it has been seen, since the offers come in with its closing.
 void UIHome::ShowUnlockedMinimartPopup() {
+  if (Prefs::GetInt(Key::MinimartUnlocked) != 0) return;  // The mart has been opened meanwhile.
   // The player may have gone on in the meantime, and the mart would open under or over that other screen.
-  if (btnLive->object()->IsActiveInHierarchy() && !Hub().CurrentPopup) unlockedMinimartPopup->Show();
+  const bool canShow = GlobalController::CurrentStage == StageScreen::Home &&
+                       btnLive->object()->IsActiveInHierarchy() && !Hub().CurrentPopup;
+  if (!canShow) return Invoke(&UIHome::ShowUnlockedMinimartPopup, kMartDialogRetry);
+  unlockedMinimartPopup->Show();
+  Prefs::SetInt(Key::MinimartUnlocked, 1);
 }
 
 void UIHome::HideUnlockedMinimartPopup() {

@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/core/constants.h"
-#include "game/core/shop_item_data.h"
 #include "game/live/spine_anim_controller.h"
 #include "game/shell/motion.h"
 
@@ -18,7 +17,7 @@ constexpr float kBagItemStay = 2;
 
 }  // namespace
 
-void UINewItem::SetUp(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag) {
+void UINewItem::SetUp(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag, int category) {
   StopReveal();
   animAura->alpha = 0;
   item->SetScale(0);
@@ -38,7 +37,7 @@ void UINewItem::SetUp(SpriteRef s, const std::string& skin, RigRef asset, bool f
 
   bg->raycastTarget = isComplete = false;
   Prefs::SetInt(Constants::Prefs::NoticeDecor, 1);
-  Prefs::SetInt(Constants::Prefs::DecorTabNotice, static_cast<int>(ItemType::Skin));
+  Prefs::SetInt(Constants::Prefs::DecorTabNotice, category);
   tapToDismiss->SetActive(!fromBlindBag);
 }
 

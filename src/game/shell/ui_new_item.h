@@ -18,8 +18,9 @@ class UINewItem : public PopUp {
   Ref<SpineAnimController> skinAvatar, petAvatar;
   Ref<ParticleSystem> eGet;
 
-  // Shows the picture if there is one, else the outfit unless the skin is "default", else the pet of that rig.
-  void SetUp(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag);
+  // Shows the picture if there is one, else the outfit unless the skin is "default", else the pet of that rig. The
+  // decor room marks the tab of the item's category.
+  void SetUp(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag, int category);
   void Show() override;
   // Does nothing until the reveal has ended.
   void Hide() override;

@@ -96,11 +96,14 @@ void UIMiniMart::Hide() {
   LogEvent(isDone ? "mart_complete" : "mart_exit");
 }
 
+bool UIMiniMart::HasRoom() const {
+  if (numItems < requiredTotal) return true;
+  Hub().ShowNotice("Your cart is full!");
+  return false;
+}
+
 bool UIMiniMart::OnItemSelect(int id, bool isPetFood) {
-  if (numItems == requiredTotal) {
-    Hub().ShowNotice("Your cart is full!");
-    return false;
-  }
+  if (!HasRoom()) return false;
   const FoodData& food = FoodDataController::Instance()->FoodsOf(MartOrigin(isPetFood)).at(id);
   if (SavedGame().Coin < totalPrice + food.Price) {
     const auto shelved = ranges::find_if(items, [&](const auto& item) { return item->Food() == food; });

@@ -67,6 +67,8 @@ class UIMiniMart : public Component {
 
   // Admits one pick, or tells the player why not.
   bool OnItemSelect(int id, bool isPetFood);
+  // Whether the cart takes one more item; when it does not, says so.
+  bool HasRoom() const;
   void OnItemAdded(Ref<UIOnCartItem> item);
   // Takes the last item out.
   void OnTapCart();

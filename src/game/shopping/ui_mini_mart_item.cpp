@@ -42,6 +42,7 @@ void UIMiniMartItem::OnSelect() {
     Hub().ShowNotice("This is Pet Food. You need a Pet!");
     Shake();
   } else if (Food().IsAds) {
+    if (!martUI->HasRoom()) return;  // Before the video, which would be watched for nothing.
     Ads().ShowRewardedVideo({this, &UIMiniMartItem::OnSelectSuccess},
                             (isPetFood ? "Get Pet Food " : "Get Minimart Food ") + Identifier());
   } else {

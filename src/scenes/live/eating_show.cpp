@@ -25,7 +25,6 @@ namespace korva {
 namespace {
 
 constexpr int kHeldOrder = 1;  // Just over the UI canvas.
-constexpr int kMostFoods = 4;
 constexpr float kTrayReach = 360, kWidestSpacing = 336;
 
 // A line more than these fades out above them, and must still stay under her mouth.
@@ -64,10 +63,7 @@ void BuildTableware(UIMukbang& show, Node screen) {
   show.plateFoods = {{-108, 104}, {108, 104}, {-318, 24}, {318, 24}, {-108, -76}, {108, -76}};
 
   show.servingTable = screen.Image("ServingTable", "live/tray").At(0, -540);
-  for (int count = 1; count <= kMostFoods; ++count) {
-    const float spacing = std::min(kWidestSpacing, 2 * kTrayReach / std::max(count - 1, 1));
-    for (int i = 0; i < count; ++i) show.foodPlaces[count].emplace_back((i - (count - 1) / 2.f) * spacing, -72);
-  }
+  show.foodPlaces = {.y = -72, .reach = kTrayReach, .widestSpacing = kWidestSpacing};
 }
 
 void BuildFanPage(UIHome& home) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/app/workers.h"
+
 namespace korva {
 
 LocalAnalytics::LocalAnalytics(const ServiceSettings& settings)
@@ -10,8 +12,9 @@ LocalAnalytics::LocalAnalytics(const ServiceSettings& settings)
 std::future<void> LocalAnalytics::RunOnWorker(std::function<void()> work) {
   std::packaged_task<void()> task(std::move(work));
   std::future<void> result = task.get_future();
+  std::thread worker = Workers::Start(std::move(task));
   const std::scoped_lock lock(mutex_);
-  workers_.emplace_back(std::move(task));
+  if (worker.joinable()) workers_.push_back(std::move(worker));
   return result;
 }
 
@@ -22,6 +25,7 @@ void LocalAnalytics::JoinWorkers() {
     lock.unlock();
     for (std::thread& worker : running) worker.join();
   }
+  Workers::RunWaiting();
 }
 
 void LocalAnalytics::AwaitContinuations() {

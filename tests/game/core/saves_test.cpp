@@ -12,6 +12,7 @@ namespace korva {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 // Spelt out, since the installed games' saves are under these.
 const std::string kDataKey = "com.zint.zint.korvanest.gamedata", kStatsKey = "com.zint.zint.korvanest.gamestats",
@@ -25,6 +26,8 @@ PlaytestOptions WithRecord(std::string text) {
             Prefs::SetString(kDataKey, text);
           }};
 }
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 const std::vector<int>& Owned(int category) { return AssetController::Instance()->ListUnlockedDecorItems.at(category); }
 
@@ -56,9 +59,24 @@ TEST(Saves, AnOlderRecordIsFilledIn) {
   EXPECT_FALSE(GlobalController::IsSoundOn) << "only 1 is on";
 }
 
+TEST(Saves, AWholeNumberIsReadInAnyForm) {
+  const struct {
+    const char* number;
+    int value;
+  } cases[]{{"1234.0", 1234}, {"1.234e3", 1234}, {"-0.0", 0}, {"2147483647.0", kMaxInt}, {"-2147483648", -kMaxInt - 1}};
+  for (const auto& [number, value] : cases) {
+    Playtest game(WithRecord(fmt::format(R"({{"Coin":1234.0,"DayIndex":2.0,"Levels":[{}]}})", number)));
+    ReachHome(game);
+    EXPECT_THAT(SavedGame().Levels, ElementsAre(value)) << number;
+    EXPECT_EQ(game.TextOf("Coins/Face/Count"), "1.2k") << number;
+    EXPECT_EQ(game.TextOf("Extras/Day"), "Day 3") << number;
+  }
+}
+
 TEST(Saves, AnUnreadableRecordIsKeptAsideAndReplaced) {
-  for (const char* text : {R"({"Coin":5)", "[1]", R"({"Coin":"many"})", R"({"Coin":1.5})", R"({"Coin":99999999999})",
-                           R"({"Levels":[true]})"}) {
+  for (const char* text :
+       {R"({"Coin":5)", "[1]", R"({"Coin":"many"})", R"({"Coin":1.5})", R"({"Coin":99999999999})",
+        R"({"Coin":2147483648.0})", R"({"Coin":1e10})", R"({"Coin":-2147483649})", R"({"Levels":[true]})"}) {
     Playtest game(WithRecord(text));
     ExpectError("is damaged");
     ReachHome(game);
@@ -77,8 +95,38 @@ TEST(Saves, WildValuesAreRepairedAndTheRestIsKept) {
   ReachHome(game);
   EXPECT_EQ(SavedGame().Coin, 700);
   EXPECT_EQ(SavedGame().DayIndex, 0);
-  EXPECT_THAT(SavedGame().DecorItemIDs, ElementsAre("0,2", "0", "0", "0", "-1,1"));
+  EXPECT_THAT(SavedGame().DecorItemIDs, ElementsAre("0,x,2,,99", "0", "0,-1", "0", "-1,1"));
   EXPECT_THAT(SavedGame().DecorItemInUseIDs, ElementsAre(2, 0, 0, 0, -1));
+  EXPECT_THAT(Owned(0), ElementsAre(0, 2));
+  EXPECT_THAT(Owned(2), ElementsAre(0));
+}
+
+TEST(Saves, AnOwnedWallIsReadAsAnIntIsAndNoPieceIsErased) {
+  const struct {
+    const char* walls;
+    std::vector<int> owned;
+    const char* kept;  // After a claim of the wall 5 and a save.
+    bool isDamaged;
+  } cases[]{
+      {"0, 3", {0, 3}, "0, 3,5", false},
+      {" 0 ,\t+3 ", {0, 3}, " 0 ,\t+3 ,5", false},
+      {"0,3x,,2147483648,99,-1,3", {0, 3}, "0,3x,,2147483648,99,-1,3,5", true},
+      {"", {0}, "0,5", false},
+      {"x", {0}, "0,x,5", true},
+  };
+  const auto joined = [](std::vector<int> ids, int id) { return ids.push_back(id), ids; };
+  for (const auto& [walls, owned, kept, isDamaged] : cases) {
+    Playtest game(Saved({.owned = {"0", walls, "0", "0", "-1"}, .inUse = {0, owned.back(), 0, 0, -1}}));
+    if (isDamaged) ExpectError("which is no item");
+    ReachHome(game);
+    EXPECT_EQ(Owned(1), owned) << walls;
+    AssetController::Instance()->ClaimDecorItemID(1, 5);
+    SaveGame();
+    game.Relaunch();
+    if (isDamaged) ExpectError("which is no item");
+    EXPECT_EQ(SavedGame().DecorItemIDs.at(1), kept) << walls;
+    EXPECT_THAT(Owned(1), ElementsAreArray(joined(owned, 5))) << walls;
+  }
 }
 
 TEST(Saves, AClaimedItemIsOwnedAfterARestart) {

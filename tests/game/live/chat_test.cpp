@@ -1,4 +1,5 @@
 #include "engine/core/toolchain.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/task_controller.h"
 #include "game/live/ui_chat_item.h"
@@ -46,6 +47,35 @@ TEST(Chat, WhatThePlayerTypesShowsLiterallyAndStaysInItsBubble) {
     EXPECT_EQ(text.PlainText(), typed);
     EXPECT_LE(text.ShownLayout().Extent().x, text.object()->Size().x);
     EXPECT_LE(text.ShownLayout().Extent().y, text.object()->Size().y);
+  }
+}
+
+TEST(Chat, ALineWithNothingVisibleIsDropped) {
+  Show game({.day = 3});
+  game.Start(Slices(6), TaskType::LiveSushiMaking);
+  const SpriteRef player = game.Find<UILiveStream>("Live/Stream")->playerAvatarSprite;
+  const struct {
+    const char* typed;
+    bool isShown;
+  } cases[]{
+      {" ", false},
+      {"\u200B\u200B\u200B", false},        // Zero-width spaces.
+      {"\u2060\uFEFF\u200D\u200C", false},  // Joiners and word joiners.
+      {"\u202E\u2066\u200F\u00AD", false},  // Direction marks, and a soft hyphen.
+      {"\u00A0\u3000\u2003\u205F", false},  // Spaces of other widths.
+      {"\U000E0041\uFE0F\u034F", false},    // A tag, a variation selector, a grapheme joiner.
+      {"\u3164\u2800", false},              // A Hangul filler and a blank braille cell.
+      {"\u200Bok\u200B", true},
+      {"\u00A0\u00E9", true},
+      {"\U0001F44D", true},
+  };
+  for (const auto& [typed, isShown] : cases) {
+    game.Tap("Live/Stream/ChatField/Input");
+    game.Type(typed);
+    game.Wait(1.5f);
+    const UIChatItem& line = *Lines(game, "Live/Stream/Chat").back();
+    EXPECT_EQ(line.avatar->sprite == player, isShown) << testing::PrintToString(typed);
+    EXPECT_EQ(line.txtChat->PlainText() == typed, isShown) << testing::PrintToString(typed);
   }
 }
 

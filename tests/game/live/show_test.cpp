@@ -81,6 +81,82 @@ TEST(EatingShow, AFanOffersCoinsOnceAndTheyArePaidForTheVideo) {
   EXPECT_FALSE(game.IsVisible("FanOffer"));
 }
 
+TEST(EatingShow, TheTableLaysOutAnyNumberOfFoodsInOneRowAndEachCanBeEaten) {
+  // The places of each food along the table, for a few numbers of foods.
+  const std::vector<std::vector<float>> rows{
+      {0}, {-168, 168}, {-360, -120, 120, 360}, {-360, -180, 0, 180, 360}, {-360, -240, -120, 0, 120, 240, 360}};
+  for (const auto& xs : rows) {
+    Show game({.day = 3});
+    game.Start(std::vector(xs.size(), FirstFood(FoodOrigin::Ship, FoodInteraction::DragPiece)), TaskType::FoodShipping);
+    ASSERT_EQ(game.foods.size(), xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      EXPECT_EQ(game.foods[i]->object()->LocalPosition(), Vec3(xs[i], -72, 0)) << xs.size() << " foods";
+    }
+    for (const auto& food : game.foods) game.EatUp(*food);
+    game.WaitFor("Claim");
+  }
+}
+
+// A video sends the app to the background, where a phone may end it.
+void QuitInTheBackground(Show& game) {
+  game.Pause();
+  game.Relaunch();
+  ReachHome(game);
+}
+
+TEST(EatingShow, AFansCoinsAreSavedAsTheyArePaid) {
+  const struct {
+    const char* what;
+    int day;
+    TaskType kind;
+  } cases[]{{"the donation", 0, TaskType::LiveSushiMaking}, {"the offer", 3, TaskType::FoodShipping}};
+  for (const auto& [what, day, kind] : cases) {
+    Show game({.day = day});
+    const bool isSushi = kind == TaskType::LiveSushiMaking;
+    const FoodData dish = FirstFood(FoodOrigin::Ship, FoodInteraction::DragPiece);
+    game.Start(isSushi ? Slices(3) : std::vector{dish, dish}, kind);
+    game.Offer(*game.foods[0]);
+    if (!isSushi) {
+      game.Tap("FanOffer/Card/Accept");
+      WatchVideo(game);
+    }
+    const int paid = SavedGame().Coin;
+    EXPECT_GT(paid, 0) << what;
+    QuitInTheBackground(game);
+    EXPECT_EQ(SavedGame().Coin, paid) << what;
+  }
+}
+
+TEST(EatingShow, ASushiLivePlayedAgainAfterAQuitPaysItsFansCoinsOnceAndTheClaimOnlyItsOwn) {
+  Show game({.day = 3});
+  const FoodData dish = FirstFood(FoodOrigin::Ship, FoodInteraction::DragPiece);
+  const int donation = TaskController::Instance()->CurrentLiveStreamTask().RewardCoin;
+  const std::string donated = " has donated ";
+  // Of two foods, the offer follows the first bite, and the donation the first food.
+  game.Start({dish, dish}, TaskType::LiveSushiMaking);
+  game.Offer(*game.foods[0]);
+  game.Tap("FanOffer/Card/Accept");
+  WatchVideo(game);
+  game.EatUp(*game.foods[0]);
+  game.WaitUntil([&] { return game.Shows(donated); }, 2);
+  const int paid = SavedGame().Coin;
+  EXPECT_GT(paid, donation);
+  QuitInTheBackground(game);
+  EXPECT_EQ(SavedGame().Coin, paid);
+
+  game.Start({dish, dish}, TaskType::LiveSushiMaking);
+  for (const auto& food : game.foods) {
+    game.EatUp(*food);
+    EXPECT_FALSE(game.IsVisible("FanOffer") || game.Shows(donated));
+  }
+  game.WaitFor("Claim");
+  EXPECT_EQ(SavedGame().Coin, paid);
+  game.Tap("Claim");
+  WaitForNextHome(game);
+  game.Relaunch();
+  EXPECT_EQ(SavedGame().Coin, paid + 200);
+}
+
 TEST(EatingShow, AnOfferHiddenOnItsWayInTakesNoTouches) {
   Show game({.day = 3});
   game.Start(Slices(2), TaskType::LiveSushiMaking);

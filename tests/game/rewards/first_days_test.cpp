@@ -109,15 +109,52 @@ TEST(FirstDays, ClosedWhileTheCoinsFlyThePopupStaysOutOfTheWay) {
   EXPECT_TRUE(game.CanTap(kSpin));
 }
 
-TEST(FirstDays, TheNewsOfTheMartDoesNotFollowThePlayerIntoAnotherScreen) {
-  for (const char* next : {"Mission1/Go", "Mission2/Go", "Mission3/Go", "Mission4/Go", "Menu/Missions"}) {
-    DailyGame game(Save{.day = 1, .missions = {5, 9, 10, 12}, .prefs = {{"MinimartUnlocked", 0}}, .forTesting = true});
+TEST(FirstDays, TheNewsOfTheMartWaitsForThePlayerToComeBackFromAnotherScreen) {
+  struct Case {
+    const char* next;  // Within the second before the news.
+    std::vector<const char*> back;
+    bool isNewsDue = true;  // It is none once the mart has been opened.
+  };
+  const Case cases[] = {{"Mission1/Go", {"MiniMart/Exit", "MartExitPopup/Card/Confirm"}, false},
+                        {"Mission2/Go", {"FoodDelivery/Phone/Display/Header/Close"}},
+                        {"Mission3/Go", {"MiniGame/Contents/Close"}},
+                        {"Mission4/Go", {"DecorRoom/Close"}},
+                        {"Menu/Missions", {kCloseMissions}}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.next);
+    DailyGame game(Save{.day = 1,
+                        .missions = {5, 9, 10, 12},
+                        .prefs = {{"MinimartUnlocked", 0}, {"HomeButtonsUnlocked", 0}},
+                        .forTesting = true});
     game.Press("Menu/Missions");
-    if (std::string_view(next) == "Menu/Missions") game.Press(kCloseMissions);
-    game.Press(next);
+    if (std::string_view(each.next) == "Menu/Missions") game.Press(kCloseMissions);
+    game.Press(each.next);
     game.Wait(1.5f);
-    EXPECT_FALSE(game.IsVisible("MartUnlockedPopup/Card")) << next;
+    EXPECT_FALSE(game.IsVisible("MartUnlockedPopup/Card"));
+    EXPECT_EQ(Prefs::GetInt("MinimartUnlocked"), !each.isNewsDue);
+
+    for (const char* path : each.back) game.Press(path);
+    game.Wait(1);
+    EXPECT_EQ(game.IsVisible("MartUnlockedPopup/Card"), each.isNewsDue);
+    EXPECT_EQ(Prefs::GetInt("MinimartUnlocked"), 1);
+    if (game.IsVisible("MartUnlockedPopup/Card")) game.Press("MartUnlockedPopup/Card/Close");
+    EXPECT_EQ(Prefs::GetInt("HomeButtonsUnlocked"), 1) << "they have popped in";
   }
+}
+
+TEST(FirstDays, TheOffersComeWithTheNewsOfTheMartWhenMissionsAreReopenedAtOnce) {
+  DailyGame game(PlaytestOptions{});
+  PlayFirstDay(game);
+  game.Press("TaskBubble");
+  game.WaitUntil([&] { return game.IsVisible("Mission4/Go"); }, 4);
+  game.Press(kCloseMissions);
+  game.Press("Menu/Missions");
+  game.Wait(1);
+  game.Press(kCloseMissions);
+  EXPECT_FALSE(game.IsVisible(kSpin));
+  game.WaitFor(kMartNews, 2);
+  game.Press("MartUnlockedPopup/Card/Close");
+  EXPECT_TRUE(game.CanTap(kSpin));
 }
 
 TEST(FirstDays, TheFirstMissionsRewardOutlastsTheNextLoginDay) {

@@ -70,6 +70,39 @@ TEST(LoginBonus, ANewDayDealsMissionsOnceAndAnUnclaimedCellWaits) {
   EXPECT_TRUE(game.Tasks().CurrentTasks[0].IsDone);
 }
 
+TEST(LoginBonus, ADaysMissionsAreDealtOnceAndKeptWithTheirProgressThroughRelaunches) {
+  Save save = AfterCell(1);
+  save.missions = {1, 5, 10, 11};
+  save.missionsDone = {true, true, true, true};
+  DailyGame game(save);
+  const std::vector<int> yesterdays = save.missions, todays = DataController::Instance()->TaskSaves.IDs;
+  ASSERT_NE(todays, yesterdays);
+  game.Press(kClose);
+  game.Press("Menu/Missions");
+  for (const char* skip : {"Mission1/ToDo/Skip", "Mission3/ToDo/Skip"}) game.Press(skip);
+  game.Press("MissionsPopup/Card/Close");
+
+  // The gift still waits on the first relaunch, and is claimed before the second.
+  for (const bool isGiftWaiting : {true, false}) {
+    game.Restart();
+    EXPECT_EQ(DataController::Instance()->TaskSaves.IDs, todays);
+    EXPECT_THAT(DataController::Instance()->TaskSaves.TaskDone, testing::ElementsAre(true, false, true, false));
+    ASSERT_EQ(game.IsVisible(kClaim), isGiftWaiting);
+    if (isGiftWaiting) {
+      game.Press(kClaim);
+      game.Press(kClose);
+    }
+    game.Press("Menu/Missions");
+    EXPECT_EQ(game.TextOf("Goal/Progress"), "2 / 4");
+    game.Press("MissionsPopup/Card/Close");
+  }
+  EXPECT_EQ(Prefs::GetInt("RewardDay", -1), 2);
+
+  game.Restart(January(6));
+  EXPECT_NE(DataController::Instance()->TaskSaves.IDs, todays);
+  EXPECT_THAT(DataController::Instance()->TaskSaves.TaskDone, testing::Each(false));
+}
+
 TEST(LoginBonus, TheLastCellStaysOpenUntilItsCoinsLandAndThenOpensABag) {
   DailyGame game(AfterCell(5));
   game.Press(kClaim);

@@ -96,45 +96,60 @@ TEST(LuckyWheel, OneSpinADayIsFree) {
   EXPECT_EQ(EventNames("ads_lucky_spin").size(), 1);
 }
 
-TEST(LuckyWheel, ANewDaysSpinIsGivenUntilItsLoginGiftIsClaimedAndKeptUntilSpent) {
+TEST(LuckyWheel, ADayHasOneFreeSpinWhetherOrNotItsGiftIsClaimedAndKeepsItUntilSpent) {
   Playtest game(Saved({.day = 3}));
   ReachHome(game);
-  const auto reopen = [&] {
-    TapAndSettle(game, kClose);
-    OpenWheel(game);
-  };
   const auto enterHome = [&] {
     TapAndSettle(game, "Menu/Decor");
     TapAndSettle(game, "DecorRoom/Close");
   };
-  game.SetDate("2026-01-06T09:00:00");
-  game.Relaunch();
-  ReachHome(game);
-  TapAndSettle(game, "LoginBonus/Card/Close");
-  for (int spin = 0; spin < 2; ++spin) {
+  const auto relaunch = [&](const char* now) {
+    game.SetDate(now);
+    game.Relaunch();
+    ReachHome(game);
+  };
+  const auto isFreeOnOpening = [&] {
     OpenWheel(game);
-    ASSERT_FALSE(AsksForVideo(game)) << spin;
+    const bool isFree = !AsksForVideo(game);
+    TapAndSettle(game, kClose);
+    return isFree;
+  };
+  const auto spinOnce = [&] {
+    OpenWheel(game);
+    ASSERT_FALSE(AsksForVideo(game));
     SpinFor(game, UILuckySpin::kCoins1);
     game.WaitFor(kSpin);
-    EXPECT_TRUE(AsksForVideo(game));
     TapAndSettle(game, kClose);
-  }
+  };
 
-  // Home gives the day's spin before the gift is claimed, and it stays.
+  // A day whose gift waits: neither the wheel, nor Home, nor a relaunch gives the spent spin again.
+  relaunch("2026-01-06T09:00:00");
+  TapAndSettle(game, "LoginBonus/Card/Close");
+  spinOnce();
+  EXPECT_FALSE(isFreeOnOpening());
+  enterHome();
+  TapAndSettle(game, "LoginBonus/Card/Close");
+  EXPECT_FALSE(isFreeOnOpening());
+  relaunch("2026-01-06T18:00:00");
+  TapAndSettle(game, "LoginBonus/Card/Close");
+  EXPECT_FALSE(isFreeOnOpening());
+
+  // Home gives the next day's spin before the gift is claimed, and the claim does not take it.
   game.SetDate("2026-01-07T09:00:00");
   enterHome();
   TapAndSettle(game, "LoginBonus/Card/Claim");
   TapAndSettle(game, "LoginBonus/Card/Close");
-  OpenWheel(game);
-  EXPECT_FALSE(AsksForVideo(game));
-  SpinFor(game, UILuckySpin::kCoins1);
-  game.WaitFor(kSpin);
-  reopen();
-  EXPECT_TRUE(AsksForVideo(game));
-  TapAndSettle(game, kClose);
+  spinOnce();
   enterHome();
-  OpenWheel(game);
-  EXPECT_TRUE(AsksForVideo(game));
+  EXPECT_FALSE(isFreeOnOpening());
+
+  // Unspent, it outlasts the day.
+  relaunch("2026-01-08T09:00:00");
+  TapAndSettle(game, "LoginBonus/Card/Claim");
+  TapAndSettle(game, "LoginBonus/Card/Close");
+  relaunch("2026-01-09T09:00:00");
+  TapAndSettle(game, "LoginBonus/Card/Close");
+  spinOnce();
   EXPECT_THAT(EventNames("ads_lucky_spin"), testing::IsEmpty());
 }
 

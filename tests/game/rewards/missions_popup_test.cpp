@@ -92,6 +92,14 @@ TEST(MissionsPopup, MidnightDealsOnceAndOnlyWhileItIsOpen) {
   game.Resume();
   game.Wait(0.2f);
   EXPECT_TRUE(isDealtAnew());
+
+  // Coming Home on that day does not deal again.
+  game.Press("Mission1/ToDo/Skip");
+  game.Press(kClose);
+  game.Press("Menu/Decor");
+  game.Press("DecorRoom/Close");
+  EXPECT_TRUE(game.IsVisible("LoginBonus/Card"));
+  EXPECT_FALSE(isDealtAnew());
 }
 
 }  // namespace

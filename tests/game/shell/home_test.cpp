@@ -156,6 +156,24 @@ TEST_F(Home, CoinsFlyAndAreCounted) {
   EXPECT_EQ(game->TextOf("Coins"), "2.5k");
 }
 
+TEST_F(Home, TheCounterComesToRestOnTheCoinsThatThePlayerHas) {
+  // A long count, as the reward meter's, and the plus button's short one, begun while it runs.
+  for (const float tapAfter : {0.f, 0.5f, 1.2f}) {
+    SCOPED_TRACE(tapAfter);
+    Open({.day = 1, .coins = 1500});
+    SavedGame().AddCoin(500);
+    bool isCounted = false;
+    Hub().UpdateCoin({}, 500, 1.7f, {&Hub(), [&] { isCounted = true; }});
+    game->Wait(tapAfter);
+    game->Tap("CoinPlus");
+    game->Wait(0.6f);
+    EXPECT_EQ(game->TextOf("Coins"), "3k");
+    game->Wait(1.2f);
+    EXPECT_TRUE(isCounted);
+    EXPECT_EQ(game->TextOf("Coins"), "3k");
+  }
+}
+
 TEST_F(Home, TheThreeSwitchesWorkAndSurviveARestart) {
   Open({});
   TapAndWait("Settings");

@@ -147,18 +147,18 @@ TEST(MiniMart, AVideoFoodTakesAVideoForEachPickAndStillCostsItsPrice) {
   WatchVideo(game);
   for (int i = 0; i < 2; ++i) game.Pick("PawCookie");
 
-  // A full cart turns the food down only once its video has played.
+  // A full cart turns the food down before its video, which would be watched for nothing.
   game.Pick("MilkTeaHoney");
-  EXPECT_FALSE(game.Shows("Your cart is full!"));
-  WatchVideo(game);
   game.Wait(0.2f);
   EXPECT_TRUE(game.Shows("Your cart is full!"));
+  game.Wait(2);
+  EXPECT_FALSE(IsAdOnScreen(game));
   EXPECT_EQ(CartLine(game), "4/4 330");
 
   std::vector<std::string> placements;
   for (const auto& shown : AnalyticsEvents("ad_reward_show")) placements.push_back(shown.params.at("placement"));
   EXPECT_THAT(placements, ElementsAre("Get Minimart Food PimoSnackWasabi", "Get Minimart Food PimoSnackWasabi",
-                                      "Get Pet Food PimoUnicorn", "Get Minimart Food MilkTeaHoney"));
+                                      "Get Pet Food PimoUnicorn"));
   EXPECT_THAT(AnalyticsEvents("ads_buy"),
               ElementsAre(RecordedEvent{"ads_buy_mart_item_PimoSnackWasabi", {{"item_id", "PimoSnackWasabi"}}},
                           RecordedEvent{"ads_buy_mart_item_PimoUnicorn", {{"item_id", "PimoUnicorn"}}}));

@@ -1,4 +1,4 @@
-#include "platform/heap_warmer.h"
+#include "platform/desktop/heap_warmer.h"
 
 #include <malloc.h>
 

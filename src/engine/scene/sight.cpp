@@ -1,4 +1,4 @@
-#include "playtest/sight.h"
+#include "engine/scene/sight.h"
 
 #include "engine/core/type_name.h"
 #include "engine/graphics/camera.h"

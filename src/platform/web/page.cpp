@@ -1,0 +1,49 @@
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace korva::Page {
+namespace {
+
+std::function<void()>& Frame() {
+  static std::function<void()> frame;
+  return frame;
+}
+
+// Only a failure that escapes a whole frame ends the game; the engine catches what a handler throws.
+void RunFrame() {
+  try {
+    Frame()();
+  } catch (const std::exception& failure) {
+    emscripten_cancel_main_loop();
+    Fail(failure.what());
+  }
+}
+
+}  // namespace
+
+bool HasOption(std::string_view name) {
+  const std::string wanted(name);
+  return EM_ASM_INT(
+      {
+        const name = UTF8ToString($0);
+        return new URLSearchParams(location.search).has(name) ? 1 : 0;
+      },
+      wanted.c_str());
+}
+
+void Run(std::function<void()> frame) {
+  Frame() = std::move(frame);
+  EM_ASM(korvaPage.started());  // The game's splash takes over from the page's loading bar.
+  // 0: at the display's own pace. The page stays alive after main returns.
+  emscripten_set_main_loop(RunFrame, 0, false);
+}
+
+void Fail(std::string_view reason) {
+  const std::string text(reason);
+  EM_ASM({ korvaPage.fail(UTF8ToString($0)); }, text.c_str());
+}
+
+}  // namespace korva::Page

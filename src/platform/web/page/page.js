@@ -1,0 +1,256 @@
+// Korva Nest's page: checks the browser, takes the game's lock, loads the save and the game, keeps the canvas at the
+// screen's size and pixel ratio, and stands in for what a canvas can't do: the phone's keyboard, and messages.
+"use strict";
+
+const korvaPage = (() => {
+  const $ = (id) => document.getElementById(id);
+  const canvas = $("canvas"), field = $("field");
+  const tellingTime = 5000;
+  let isFieldShown = false, isStarted = false;
+
+  function say(reason, canRetry) {
+    $("loading").hidden = true;
+    $("reason").textContent = reason;
+    $("retry").hidden = !canRetry;
+    $("message").hidden = false;
+  }
+
+  // The canvas has as many pixels as the screen shows of it, so that text and art are as sharp as on the desktop.
+  function fit() {
+    const box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(box.width * ratio)), height = Math.max(1, Math.round(box.height * ratio));
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+  }
+
+  // Canvas pixels to the page's own, for the field kept over the game's.
+  function place(x, y, width, height) {
+    const box = canvas.getBoundingClientRect(), scale = box.width / canvas.width;
+    let top = box.top + y * scale;
+    const tall = height * scale, viewport = window.visualViewport;
+    // Where the keyboard covers the game's field, the page's rides on top of the keyboard.
+    if (viewport && top + tall > viewport.offsetTop + viewport.height) top = viewport.offsetTop + viewport.height - tall;
+    Object.assign(field.style, {
+      left: `${box.left + x * scale}px`, top: `${top}px`, width: `${width * scale}px`, height: `${tall}px`,
+      fontSize: `${Math.max(12, tall * 0.45)}px`,
+    });
+  }
+
+  function hand(isSent) {
+    const line = field.value;
+    field.value = "";
+    Module.ccall("korva_text_entered", null, ["string", "number"], [line, isSent ? 1 : 0]);
+  }
+
+  field.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter") return;
+    event.preventDefault();
+    hand(true);
+  });
+  // The keyboard was put away: what was typed stays in the game's field.
+  field.addEventListener("blur", () => {
+    if (isFieldShown) hand(false);
+  });
+
+  for (const kind of ["resize", "orientationchange"]) window.addEventListener(kind, fit);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
+  new ResizeObserver(fit).observe(canvas);
+  document.addEventListener("contextmenu", (event) => event.preventDefault());
+  document.addEventListener("touchmove", (event) => event.target !== field && event.preventDefault(), {passive: false});
+  document.addEventListener("dblclick", (event) => event.preventDefault());
+  $("retry").addEventListener("click", () => location.reload());
+
+  // Browsers start sound only after a touch.
+  const sounds = [], Audio = window.AudioContext || window.webkitAudioContext;
+  if (Audio) {
+    window.AudioContext = window.webkitAudioContext = function (...options) {
+      const context = new Audio(...options);
+      sounds.push(context);
+      return context;
+    };
+    window.AudioContext.prototype = Audio.prototype;
+  }
+  const wake = () => sounds.forEach((context) => context.state === "suspended" && context.resume());
+  for (const kind of ["touchend", "pointerup", "keydown"]) document.addEventListener(kind, wake, true);
+
+  return {
+    canvas, say, fit,
+    progress(share) { $("fill").style.width = `${Math.round(100 * Math.min(1, share))}%`; },
+    started() {
+      isStarted = true;
+      canvas.removeAttribute("style");  // The page, not the game, sizes the canvas.
+      fit();
+      $("loading").hidden = true;
+    },
+    isStarted: () => isStarted,
+    fail(reason) { say(`Something went wrong, and the game stopped: ${reason}`, true); },
+    showField(x, y, width, height) {
+      place(x, y, width, height);
+      if (isFieldShown) return;
+      isFieldShown = true;
+      field.hidden = false;
+      field.focus();
+    },
+    hideField() {
+      isFieldShown = false;
+      field.blur();
+      field.hidden = true;
+    },
+    notice(text) {
+      const notice = $("notice");
+      notice.textContent = text;
+      notice.hidden = false;
+      setTimeout(() => (notice.hidden = true), tellingTime);
+    },
+  };
+})();
+
+// The save, in the browser's storage. A change reaches it in one transaction, whole or not at all, and counts as
+// stored only once the browser has written it to disk.
+const korvaSave = (() => {
+  const base = "korvanest", table = "files";
+  let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
+  let stored = 0;
+
+  function tell() {
+    isRefused = true;
+    if (hasTold) return;
+    hasTold = true;
+    korvaPage.notice("This browser is not keeping your progress. The game keeps trying as you play.");
+  }
+
+  // Resolves with the database, or null when the browser refuses storage.
+  function open() {
+    return new Promise((resolve) => {
+      let request;
+      try {
+        request = indexedDB.open(base, 1);
+      } catch (refusal) {
+        return resolve(null);
+      }
+      request.onupgradeneeded = () => request.result.createObjectStore(table);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => resolve(null);
+      request.onblocked = () => resolve(null);
+    });
+  }
+
+  function readAll(database) {
+    return new Promise((resolve) => {
+      const files = new Map(), cursor = database.transaction(table).objectStore(table).openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) return resolve(files);
+        files.set(at.key, new Uint8Array(at.value));
+        at.continue();
+      };
+      cursor.onerror = () => resolve(files);
+    });
+  }
+
+  function write() {
+    const batch = pending;
+    pending = new Map();
+    isWriting = true;
+    const retry = () => {
+      isWriting = false;
+      for (const [file, bytes] of batch) if (!pending.has(file)) pending.set(file, bytes);
+      tell();
+    };
+    let transaction;
+    try {
+      transaction = db.transaction(table, "readwrite", {durability: "strict"});
+    } catch (refusal) {
+      return retry();
+    }
+    const files = transaction.objectStore(table);
+    for (const [file, bytes] of batch) bytes ? files.put(bytes, file) : files.delete(file);
+    transaction.oncomplete = () => {
+      isWriting = false;
+      isRefused = false;
+      ++stored;
+      if (pending.size) write();
+    };
+    transaction.onabort = retry;
+  }
+
+  return {
+    async load() {
+      db = await open();
+      if (!db) return;
+      saved = await readAll(db);
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist();  // Not to be evicted.
+    },
+    // Into the game's memory, before it starts.
+    restore(files) {
+      for (const [file, bytes] of saved) {
+        files.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        files.writeFile(file, bytes);
+      }
+      saved = null;
+    },
+    change(file, bytes) { pending.set(file, bytes); },
+    // Returns 0 while the browser refuses what is saved.
+    store() {
+      if (!db) {
+        open().then((database) => (db = database) && pending.size && !isWriting && write());
+        tell();
+        return 0;
+      }
+      if (pending.size && !isWriting) write();
+      return isRefused ? 0 : 1;
+    },
+    // How many changes have reached the disk, for tests.
+    stored: () => stored,
+  };
+})();
+
+var Module = {
+  canvas: korvaPage.canvas,
+  preRun: [() => korvaSave.restore(FS)],
+  print: (line) => console.log(line),
+  printErr: (line) => console.warn(line),
+  // The download of the assets reports its progress here.
+  setStatus(text) {
+    const share = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
+    if (share) korvaPage.progress((0.1 + (0.85 * share[1]) / share[2]));
+  },
+  onAbort() {
+    if (!korvaPage.isStarted()) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
+  },
+};
+
+(() => {
+  const probe = document.createElement("canvas");
+  if (!probe.getContext("webgl2")) {
+    return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
+  }
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+  }
+  korvaPage.fit();
+  korvaPage.progress(0.05);
+  // For the browser test: what the playtest tool's look tells, in canvas pixels.
+  if (new URLSearchParams(location.search).has("testing")) {
+    window.korvaLook = () => JSON.parse(Module.ccall("korva_look", "string", [], []));
+  }
+
+  async function start() {
+    await korvaSave.load();
+    const script = document.createElement("script");
+    script.src = "korvanest.js";
+    script.onerror = () => korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
+    document.body.appendChild(script);
+  }
+
+  // One tab plays; a second one would play over its save.
+  if (!navigator.locks) return start();
+  navigator.locks.request("korvanest", {ifAvailable: true}, (lock) => {
+    if (!lock) {
+      korvaPage.say("Korva Nest is already open in another tab or window. Play it there, or close it and try again.", true);
+      return;
+    }
+    start();
+    return new Promise(() => {});  // Held for as long as the page lives.
+  });
+})();

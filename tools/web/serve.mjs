@@ -1,0 +1,59 @@
+// Serves build/web as a static host would: compressed where hosts compress, with the types that browsers want.
+// Usage: node tools/web/serve.mjs [--host HOST] [--port PORT]; prints the address to open.
+import {createServer} from "node:http";
+import {readFile, stat} from "node:fs/promises";
+import {networkInterfaces} from "node:os";
+import {extname, join, normalize, resolve} from "node:path";
+import {fileURLToPath} from "node:url";
+import {parseArgs} from "node:util";
+import {gzipSync} from "node:zlib";
+
+const folder = resolve(fileURLToPath(import.meta.url), "../../../build/web");
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json", ".png": "image/png", ".ttf": "font/ttf",
+  ".data": "application/octet-stream",
+};
+// What static hosts commonly compress: text and wasm, never a binary of no known type.
+const compressed = new Set([".html", ".js", ".css", ".wasm", ".webmanifest"]);
+
+export function startServer({host = "localhost", port = 8080} = {}) {
+  const cache = new Map();
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://page").pathname);
+    const file = join(folder, normalize(path.endsWith("/") ? `${path}index.html` : path));
+    if (!file.startsWith(folder)) return response.writeHead(403).end();
+    try {
+      if (!(await stat(file)).isFile()) throw new Error("not a file");
+      const type = extname(file), gzip = compressed.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] || "");
+      const key = `${file}:${gzip}`;
+      if (!cache.has(key)) cache.set(key, gzip ? gzipSync(await readFile(file)) : await readFile(file));
+      const body = cache.get(key);
+      response.writeHead(200, {
+        "Content-Type": types[type] || "application/octet-stream", "Content-Length": body.length,
+        "Cache-Control": "no-cache", ...(gzip ? {"Content-Encoding": "gzip"} : {}),
+      });
+      response.end(request.method === "HEAD" ? undefined : body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((done, fail) => {
+    server.once("error", fail);
+    server.listen(port, host, () => done(server));
+  });
+}
+
+function addresses(host, port) {
+  if (host !== "0.0.0.0" && host !== "::") return [`http://${host}:${port}/`];
+  const all = Object.values(networkInterfaces()).flat().filter((each) => each.family === "IPv4");
+  return all.map((each) => `http://${each.address}:${port}/`);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const {values} = parseArgs({options: {host: {type: "string", default: "localhost"}, port: {type: "string", default: "8080"}}});
+  const port = Number(values.port);
+  await startServer({host: values.host, port});
+  console.log(`Korva Nest is served at ${addresses(values.host, port).join(" and ")}`);
+  console.log("Open it in a phone's browser; Ctrl+C stops it.");
+}
