@@ -49,7 +49,8 @@ void BrowserFiles::Sync(const Path& fileOrFolder) {
     file = changed_.erase(file);
   }
   if (EM_ASM_INT(return korvaSave.store())) return;
-  throw std::system_error(ENOSPC, std::generic_category(), "the browser does not keep the save");
+  // The page tells the player in its own words; the store logs it and tries again at its next flush.
+  throw std::system_error(EIO, std::generic_category(), "the browser does not keep the save");
 }
 
 std::shared_ptr<FileSystem> SavedFiles() { return std::make_shared<BrowserFiles>(); }
