@@ -10,21 +10,26 @@ add_executable(korvanest src/web_main.cpp)
 target_link_libraries(korvanest PRIVATE korva_scenes korva_platform)
 set_target_properties(korvanest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVANEST_PAGE})
 
-# The pages of full resolution alone: a phone's screen wants them, and the download counts. The fonts for other
-# scripts are the desktop's, at the same paths.
-set(fonts "")
-foreach(font ${MAIN_FONT} ${FALLBACK_FONT} ${SYMBOL_FONT} ${CJK_FONT})
-  list(APPEND fonts "SHELL:--preload-file ${font}@${font}")
-endforeach()
+# The pages of full resolution alone: a phone's screen wants them, and the download counts. The fonts are the
+# desktop's, at the same paths; those for emoji and for Chinese, Japanese and Korean follow once the game has started.
 target_link_options(korvanest PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lopenal
-  "-sEXPORTED_RUNTIME_METHODS=[ccall,FS]" "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered]"
-  "SHELL:--preload-file ${KORVANEST_ASSETS}@/assets" "SHELL:--exclude-file *.half.zst" ${fonts})
+  "-sEXPORTED_RUNTIME_METHODS=[ccall,FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency]"
+  "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered,_korva_take_events]"
+  "SHELL:--preload-file ${KORVANEST_ASSETS}@/assets" "SHELL:--exclude-file *.half.zst"
+  "SHELL:--preload-file ${MAIN_FONT}@${MAIN_FONT}" "SHELL:--preload-file ${FALLBACK_FONT}@${FALLBACK_FONT}")
+add_custom_command(OUTPUT ${KORVANEST_PAGE}/later_fonts.data ${KORVANEST_PAGE}/later_fonts.js
+  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${KORVANEST_PAGE}/later_fonts.data
+          --preload ${SYMBOL_FONT}@${SYMBOL_FONT} ${CJK_FONT}@${CJK_FONT} --js-output=${KORVANEST_PAGE}/later_fonts.js
+  DEPENDS ${SYMBOL_FONT} ${CJK_FONT} VERBATIM)
+add_custom_target(later-fonts ALL DEPENDS ${KORVANEST_PAGE}/later_fonts.data)
+add_dependencies(korvanest later-fonts)
 set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${KORVANEST_ASSETS}/index.txt)
 
-file(GLOB page_files CONFIGURE_DEPENDS ${page}/*)
-add_custom_command(TARGET korvanest POST_BUILD
+# Cheap enough to run with every build, so that a changed page is always laid out.
+add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -DPAGE_SOURCES=${page} -DPAGE=${KORVANEST_PAGE} -DMAIN_FONT=${MAIN_FONT}
           -DASSETS=${KORVANEST_ASSETS} -P ${PROJECT_SOURCE_DIR}/cmake/web_finish.cmake
-  VERBATIM)
+  COMMENT "Laying out the page" VERBATIM)
+add_dependencies(page korvanest)

@@ -1,4 +1,6 @@
 // Korva Nest in a browser: reads the page's options, puts the layers together and hands the frames to the page.
+#include <emscripten.h>
+
 #include "engine/assets/assets.h"
 #include "platform/machine.h"
 #include "platform/main_loop.h"
@@ -19,16 +21,23 @@ struct Game {
   MainLoop loop{app, window};
 };
 
+Game* game = nullptr;
+
 }  // namespace
 }  // namespace korva
+
+// The page calls it when it is hidden, since a hidden page has no frames: the app goes to the background at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void korva_take_events() {
+  if (korva::game) korva::game->loop.TakeEvents();
+}
 
 int main() {
   using namespace korva;
   try {
-    static Game game;
-    Machine::OpenScreen(game.window.PixelSize());
+    game = new Game;
+    Machine::OpenScreen(game->window.PixelSize());
     Launch({.forTesting = Page::HasOption("testing")});
-    Page::Run([] { game.loop.RunFrame(); });
+    Page::Run([] { game->loop.RunFrame(); });
   } catch (const std::exception& failure) {
     Page::Fail(failure.what());
   }

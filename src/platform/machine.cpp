@@ -77,7 +77,6 @@ std::filesystem::path DataFolder(std::string_view name) {
 
 void OpenScreen(Vec2i windowPixels) {
   Screen::SetWindowSize(windowPixels);
-  Screen::AdoptWindowAspect();
   const SdlOwned<char> programFolder(SDL_GetBasePath());
   Assets::Open(std::filesystem::path(programFolder ? programFolder.get() : ".") / "assets", Screen::Density());
 }

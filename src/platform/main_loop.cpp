@@ -24,13 +24,13 @@ void QueueKey(const SDL_Keysym& key) {
 
 bool MainLoop::RunFrame() {
   SleepUntilDue();
+  Screen::SetWindowSize(window_.PixelSize());
   TakeEvents();
   if (isClosed_) return false;
   if (app_.IsPaused()) {  // Where the backend does not wait in the background, the frame is left out.
     lastFrame_ = Clock::now();
     return true;
   }
-  Screen::SetWindowSize(window_.PixelSize());
   const auto now = Clock::now();
   app_.Step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
   FollowTextFocus();
@@ -80,6 +80,8 @@ void MainLoop::HandleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return app_.SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Input::QueueFocusLost();
+    // So that the pointer's events after it are read in the new shape.
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::SetWindowSize(window_.PixelSize());
   }
 }
 

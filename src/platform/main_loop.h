@@ -16,6 +16,8 @@ class MainLoop {
 
   // Returns false once the window has been closed. While it is minimised, this waits for that to change.
   bool RunFrame();
+  // Hands the app the window's events now, for a backend that runs no frames in the background.
+  void TakeEvents();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -26,7 +28,6 @@ class MainLoop {
   bool NapInBackground();
   // Raises and lowers the keyboard.
   void FollowTextFocus();
-  void TakeEvents();
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   Vec2 ToScreen(int x, int y) const;

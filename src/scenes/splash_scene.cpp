@@ -75,7 +75,8 @@ void BuildHoppingMaki(Node bar) {
 void BuildLoadingScreen() {
   const auto camera = Object::Create("Camera")->Add<Camera>();
   camera->backgroundColor = style::kBlush;
-  camera->orthographicSize = Screen::Size().y / kPixelsPerUnit / 2;  // The ads' canvas counts on it.
+  // The ads' canvas counts on it.
+  Node(camera).FitsScreen([camera](Node) { camera->orthographicSize = Screen::Size().y / kPixelsPerUnit / 2; });
   const Node screen = kit::RootCanvas(ObjectRef(&World::SceneRoot()), "Splash", camera, 0);
   const auto splash = screen.Add<SplashController>();
   splash->canvasScalers.push_back(screen);

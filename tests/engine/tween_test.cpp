@@ -61,6 +61,21 @@ TEST_F(TweenTest, ALocalAxisUnderAStretchedParentLandsOnItsGoalAndLeavesTheOther
   EXPECT_EQ(object.anchoredPosition.y, 55);
 }
 
+// As when the screen takes a new shape: it lands where a move begun under the new rectangle would.
+TEST_F(TweenTest, ALocalMoveKeepsToTheAnchorsWhenTheParentsRectangleChangesUnderIt) {
+  const ObjectRef parent = Object::Create("Panel");
+  parent->sizeDelta = {200, 100};
+  object.SetParent(parent, false);
+  object.anchorMin = object.anchorMax = {0.5f, 0};
+  object.SetLocalPosition(Vec3(0, -50, 0));
+  Tween::MoveLocalY(mover, 0, 1);
+  Wait(0.5f);
+  parent->sizeDelta = {200, 300};
+  Wait(0.5f);
+  EXPECT_EQ(object.anchoredPosition.y, 50);
+  EXPECT_EQ(object.LocalPosition().y, -100);
+}
+
 TEST_F(TweenTest, CancellingAnObjectCompletesOnlyWhenAskedAndSparesValueTweens) {
   int completions = 0;
   Tween::Value(0, 7, 1, {mover, [&](float value) { x = value; }});

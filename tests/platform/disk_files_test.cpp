@@ -1,8 +1,12 @@
 // The store on the machine's own files.
 #include "platform/disk_files.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
+#include "engine/core/toolchain.h"
 #include "engine/storage/prefs.h"
 #include "support/app_test.h"
 #include "support/folders.h"
@@ -10,7 +14,9 @@
 namespace korva {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Throws;
 using testing::ThrowsMessage;
 namespace fs = std::filesystem;
 
@@ -50,12 +56,57 @@ TEST_F(DiskFilesTest, AFolderThatCannotBeMadeIsReported) {
   EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("--data-dir")));
 }
 
-TEST_F(DiskFilesTest, AFullDiskCostsNothingThatWasSaved) {
-  fs::create_symlink("/dev/full", folder / "preferences.json.new");
-  Prefs::SetInt("Coin", 300);
+// An older game, a person or another program may have put them there; nothing is written through one.
+TEST_F(DiskFilesTest, ALinkInThePlaceOfAWrittenFileIsRefusedAndItsTargetLeftAlone) {
+  const fs::path target = temp / "someone else's";
+  DiskFiles().Write(target, "theirs");
+  const std::pair<const char*, const char*> cases[]{{"preferences.json", "cannot read the saved progress"},
+                                                    {"preferences.json.backup", "cannot read the saved progress"},
+                                                    {"preferences.json.new", "cannot write in the data folder"}};
+  for (const auto& [name, refusal] : cases) {
+    app.reset();
+    const fs::path link = folder / name, aside = temp / "aside";
+    if (fs::exists(link)) fs::rename(link, aside);
+    fs::create_symlink(target, link);
+    EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(refusal), HasSubstr("a link"))));
+    fs::remove(link);
+    if (fs::exists(aside)) fs::rename(aside, link);
+  }
+  fs::create_symlink(target, folder / "log");
+  EXPECT_THAT([&] { DiskFiles().Append(folder / "log", "mine\n"); }, Throws<std::system_error>());
+  EXPECT_THAT([&] { DiskFiles().Write(folder / "log", "mine\n"); }, Throws<std::system_error>());
+  EXPECT_EQ(DiskFiles().Read(target), "theirs");
+  EXPECT_EQ(ranges::count(DiskFiles().List(folder), folder / "log"), 0);
   Relaunch();
-  ExpectError("No space left on device");
   EXPECT_EQ(Prefs::GetInt("Coin"), 200);
+}
+
+TEST_F(DiskFilesTest, AnAppendThatFailsAddsNothing) {
+  DiskFiles files;
+  files.Append(folder / "log", "one\n");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{}, small{.rlim_cur = 6, .rlim_max = RLIM_INFINITY};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  small.rlim_max = limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &small);
+  EXPECT_THAT([&] { files.Append(folder / "log", "three\n"); }, Throws<std::system_error>());
+  EXPECT_THAT([&] { files.Write(folder / "copy", "seventh\n"); }, Throws<std::system_error>());
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_EQ(files.Read(folder / "log"), "one\n");
+  EXPECT_FALSE(files.Exists(folder / "copy"));
+}
+
+TEST_F(DiskFilesTest, AStampChangesWithTheFileAndTellsWhatIsNoFile) {
+  DiskFiles files;
+  EXPECT_FALSE(files.StampOf(folder / "log"));
+  files.Append(folder / "log", "one\n");
+  const auto first = files.StampOf(folder / "log");
+  files.Append(folder / "log", "two\n");
+  EXPECT_EQ(files.StampOf(folder / "log")->size, 8u);
+  EXPECT_NE(files.StampOf(folder / "log"), first);
+  fs::create_symlink("log", folder / "link");
+  EXPECT_FALSE(files.StampOf(folder / "link")->isFile);
+  EXPECT_FALSE(files.StampOf(folder)->isFile);
 }
 
 TEST_F(DiskFilesTest, WhatIsNoFileInTheStoresPlaceIsSetAside) {
@@ -63,14 +114,13 @@ TEST_F(DiskFilesTest, WhatIsNoFileInTheStoresPlaceIsSetAside) {
   const std::function<void()> oddities[]{
       [&] { fs::create_directories(store / "inside"); },
       [&] { mkfifo(store.c_str(), 0600); },
-      [&] { fs::create_symlink("nowhere", store); },
-      [&] { fs::create_symlink("/dev/zero", store); },
   };
   for (const auto& makeOddity : oddities) {
+    app.reset();
     fs::rename(store, folder / "preferences.json.backup");
     makeOddity();
     Relaunch();
-    ExpectError("cannot read");
+    ExpectError("it is no plain file");
     EXPECT_EQ(Prefs::GetInt("Coin"), 200);
     ASSERT_TRUE(Prefs::Save());
   }

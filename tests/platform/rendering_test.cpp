@@ -300,14 +300,15 @@ TEST_F(Rendering, ATrailFollowsItsObjectAndRunsOut) {
   ExpectPixels(Shot(), {{{2, 0}, kBlack}});
 }
 
+// One wider than 3:4 shows a 3:4 picture, 14.4 units wide at a camera's usual 19.2 units of height.
 TEST_F(Rendering, AWideWindowShowsThePictureInItsMiddle) {
   Screen::SetWindowSize({200, 192});
   Put(Plain(kRed), {0, 20}, 40);
   const Bitmap shot = Shot();
-  ExpectPixels(shot, {{{5.2f, 1}, kRed}, {{-5.2f, -1}, kBlack}});
+  ExpectPixels(shot, {{{7, 1}, kRed}, {{-7, -1}, kBlack}});
   const Color ground = Color::From(Vec4(shot.pixels[0], shot.pixels[1], shot.pixels[2], 255) / 255.f);
   EXPECT_NE(ground, kRed);
-  ExpectPixels(shot, {{{5.6f, 1}, ground}, {{-5.6f, -1}, ground}});
+  ExpectPixels(shot, {{{7.4f, 1}, ground}, {{-7.4f, -1}, ground}});
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The files of the local services: the settings that they read and the events that they write.
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
 #include "sdk/local/event_file.h"
@@ -11,38 +13,72 @@ namespace {
 
 using namespace testing;
 using LocalFiles = AppTest;
+namespace fs = std::filesystem;
 
-TEST_F(LocalFiles, SettingsFollowTheFileAndFallBackOnTheDefaults) {
+// Counts its reads, and has what stands in a file's place be a link or a folder.
+class OddFiles : public MemoryFiles {
+ public:
+  int reads = 0;
+  std::set<Path> oddities;
+
+  std::optional<std::string> Read(const Path& file) override {
+    ++reads;
+    if (oddities.contains(file)) throw NotAFile(file);
+    return MemoryFiles::Read(file);
+  }
+  std::optional<Stamp> StampOf(const Path& file) override {
+    if (oddities.contains(file)) return Stamp{.isFile = false};
+    return MemoryFiles::StampOf(file);
+  }
+};
+
+class LocalOddFiles : public AppTest {
+ protected:
+  LocalOddFiles() {
+    platform.files = files;
+    Relaunch();
+    files->reads = 0;
+  }
+
+  const std::shared_ptr<OddFiles> files = std::make_shared<OddFiles>();
+  const fs::path settings = Storage::DataFolder() / "services.json";
+};
+
+// The services look at it about twice a second.
+TEST_F(LocalOddFiles, SettingsAreReadAgainOnlyWhenTheFileHasChanged) {
+  SetServices(R"({"gdpr": true})");
   SettingsFile file;
-  EXPECT_FALSE(file.Current().LoadError(AdKind::rewarded));
-  EXPECT_EQ(file.Current().Unit(AdKind::banner), "house_banner");
-
-  SetServices(R"({"rewarded": "fails_to_load", "mrec": "fails_to_display", "units": {"banner": "b-7"}})");
-  EXPECT_EQ(file.Current().LoadError(AdKind::rewarded), "No fill");
-  EXPECT_FALSE(file.Current().LoadError(AdKind::mrec));
-  EXPECT_TRUE(file.Current().FailsToDisplay(AdKind::mrec));
-  EXPECT_EQ(file.Current().Unit(AdKind::banner), "b-7");
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(file.Current().gdpr);
+  SetServices(R"({"gdpr": false})");
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(file.Current().gdpr);
+  EXPECT_EQ(files->reads, 2);
 }
 
-TEST_F(LocalFiles, MalformedSettingsGetOneLineThatNeverShowsTheKey) {
-  const std::pair<const char*, const char*> cases[] = {
-      {R"({"gdpr": true, "sdk_key": "SECRET)", "well-formed"},
-      {R"(["SECRET"])", "well-formed"},
-      {R"({"gdpr": true, "sdk_key": ["SECRET"]})", R"("sdk_key" must be a text)"},
-      {R"({"gdpr": true, "offline": 1})", R"("offline" must be true or false)"},
-      {R"({"gdpr": true, "region": "russia"})", R"("region" must be two capitals)"},
-      {R"({"gdpr": true, "rewarded": "never"})", "fills, fails_to_load, fails_to_display"},
-      {R"({"gdpr": true, "remote_config": {"inter_ads_interval": 1e30}})", R"("inter_ads_interval" must be)"},
-      {R"({"gdpr": true, "ofline": true})", R"("ofline" is no setting)"},
+TEST_F(LocalOddFiles, WhatIsNoSmallPlainFileGivesOneLineAndTheDefaults) {
+  const std::pair<std::function<void()>, const char*> cases[]{
+      {[&] { files->oddities.insert(settings); }, "no plain file"},
+      {[&] { SetServices(fmt::format(R"({{"gdpr": true, "sdk_key": "{:>70000}"}})", "")); }, "larger than 64 KB"},
   };
-  for (const auto& [text, complaint] : cases) {
-    SCOPED_TRACE(text);
-    SetServices(text);
+  for (const auto& [makeOddity, complaint] : cases) {
+    files->oddities.clear();
+    SetServices(R"({"gdpr": true})");
+    makeOddity();
     SettingsFile file;
-    file.Current();
-    EXPECT_FALSE(file.Current().gdpr);
-    EXPECT_THAT(Log::TakeErrors(), ElementsAre(AllOf(HasSubstr(complaint), Not(HasSubstr("SECRET")))));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(file.Current().gdpr) << complaint;
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(complaint)));
   }
+  EXPECT_EQ(files->reads, 0);
+}
+
+TEST_F(LocalFiles, ACutLastLineIsDroppedAtTheStart) {
+  const fs::path events = Storage::DataFolder() / "events.jsonl";
+  EventFile("events.jsonl").Append("bite", {});
+  Storage::Files().Append(events, R"({"name":"sip","par)");
+  EventFile file("events.jsonl");
+  EXPECT_EQ(Storage::Files().Read(events), "{\"name\":\"bite\",\"params\":{}}\n");
+  file.Append("chew", {});
+  EXPECT_THAT(Storage::Files().List(Storage::DataFolder()), SizeIs(1));
+  EXPECT_THAT(Storage::Files().Read(events), Optional(EndsWith("}}\n{\"name\":\"chew\",\"params\":{}}\n")));
 }
 
 TEST_F(LocalFiles, AnEventIsOneLineOfJsonWithItsParametersInOrder) {

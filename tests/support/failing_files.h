@@ -14,9 +14,10 @@ class FailingFiles : public MemoryFiles {
   static constexpr int kForGood = INT_MAX;
 
   // Lets so many calls succeed, and fails the next `count`.
-  void FailAt(int call, int count = 1) {
+  void FailAt(int call, int count = 1, std::errc error = std::errc::io_error) {
     goodCalls_ = call;
     badCalls_ = count;
+    error_ = error;
   }
   // The files then work again.
   void CutPower() {
@@ -50,16 +51,21 @@ class FailingFiles : public MemoryFiles {
     unsynced_.erase(to);
     if (unsynced_.erase(from)) unsynced_.insert(to);
   }
+  void Remove(const Path& file) override {
+    Count();
+    MemoryFiles::Remove(file);
+  }
   void MakeFolder(const Path&) override { Count(); }
 
  private:
   void Count() {
     if (badCalls_ == 0 || goodCalls_-- > 0) return;
     --badCalls_;
-    throw std::system_error(std::make_error_code(std::errc::io_error));
+    throw std::system_error(std::make_error_code(error_));
   }
 
   int goodCalls_ = 0, badCalls_ = 0;
+  std::errc error_ = std::errc::io_error;
   std::set<Path> unsynced_;
 };
 

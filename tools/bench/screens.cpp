@@ -54,6 +54,22 @@ void PrintPhotos(Playtest& game, Player& player) {
   game.Wait(3);
 }
 
+// The frame in which the window takes a new shape re-lays the open screen, at the live, on Home and in the kitchen.
+void PrintReLays(Playtest& game, Player& player) {
+  constexpr Vec2i kShapes[] = {{960, 540}, {450, 1050}, {720, 960}, kUsualSize};
+  double slowest = 0;
+  for (const char* place : {"Live/Plate/Food", "Buttons/GoLive", "Ingredients/List"}) {
+    player.PlayUntil([&] { return game.IsVisible(place); });
+    for (const Vec2i shape : kShapes) {
+      slowest = std::max(slowest, Milliseconds([&] {
+                           game.Resize(shape);
+                           game.Step();
+                         }));
+    }
+  }
+  fmt::print("a frame that re-lays the screen at a new shape: {:.1f} ms at worst\n", slowest);
+}
+
 void PrintWorstFrames(const FrameMeter& meter) {
   double worst = 0, worstReload = 0;
   int reloads = 0;
@@ -96,6 +112,7 @@ void Run(std::span<const int> arguments) {
   PrintUndrawnPlay(game, player, meter);
   TakeTour(game, player);
   PrintPhotos(game, player);
+  PrintReLays(game, player);
   player.PlayDays(1);
 
   PrintWorstFrames(meter);

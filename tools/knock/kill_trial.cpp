@@ -62,6 +62,7 @@ class WitnessedFiles : public DiskFiles {
 bool StoreHolds(const char* text) {
   const auto expected = nlohmann::json::parse(text);
   for (const auto& [key, value] : expected.items()) {
+    if (key == Prefs::kSealKey) continue;
     const bool isSame = value.is_string() ? value == Prefs::GetString(key) : value == Prefs::GetInt(key);
     if (!Prefs::HasKey(key) || !isSame) return false;
   }

@@ -5,6 +5,7 @@
 #include <map>
 #include <thread>
 
+#include "knock/saved_play.h"
 #include "knock/trials.h"
 #include "platform/command_line.h"
 
@@ -19,7 +20,15 @@ struct Kind {
   const char *name, *purpose;
   void (*trial)(int, const Path&);
   int count;
+  // For trials that spoil one real play: makes it below the root, before the trials fork, and counts them.
+  int (*series)(const Path& root) = nullptr;
 };
+
+template <int (*count)()>
+int WithPlay(const Path& root) {
+  PlayOnce(root);
+  return count();
+}
 
 // The trial's folder holds its log and the game's data, and is kept when it fails.
 [[noreturn]] void RunTrial(const Kind& kind, int number, const Path& folder) {
@@ -37,20 +46,37 @@ struct Kind {
   std::exit(code);
 }
 
-void RunTrials(const Kind& kind, int first, int count, int jobs) {
+// The trials' numbers: so many from the first or, as a sample, so many spread evenly over the whole series.
+std::vector<int> Numbers(int first, int count, int sample, int series) {
+  std::vector<int> numbers;
+  if (sample > 0) {
+    for (int i = 0; i < std::min(sample, series); ++i)
+      numbers.push_back(static_cast<int>(std::int64_t(i) * series / sample));
+  } else {
+    for (int number = first; number < first + (count > 0 ? count : series); ++number) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+void RunTrials(const Kind& kind, int first, int count, int sample, int jobs) {
   std::string root = std::filesystem::temp_directory_path() / "korvanest-knock-XXXXXX";
   Require(mkdtemp(root.data()), "cannot make " + root);
+  // Some trials run as a user without rights, who must reach their folders.
+  std::filesystem::permissions(root, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
   const auto folderOf = [&](int number) { return Path(root) / std::to_string(number); };
+  const int series = kind.series ? kind.series(root) : kind.count;
+  const std::vector<int> numbers = Numbers(first, count, sample, series);
+  count = std::ssize(numbers);
 
   std::map<pid_t, int> running;
   int failures = 0;
-  for (int next = first; next < first + count || !running.empty();) {
-    if (next < first + count && std::ssize(running) < jobs) {
+  for (auto next = numbers.begin(); next != numbers.end() || !running.empty();) {
+    if (next != numbers.end() && std::ssize(running) < jobs) {
       std::fflush(stdout);
       const pid_t child = fork();
       Require(child >= 0, "cannot fork");
-      if (child == 0) RunTrial(kind, next, folderOf(next));
-      running[child] = next++;
+      if (child == 0) RunTrial(kind, *next, folderOf(*next));
+      running[child] = *next++;
       continue;
     }
     int status = 0;
@@ -64,7 +90,7 @@ void RunTrials(const Kind& kind, int first, int count, int jobs) {
     }
   }
   Require(failures == 0, fmt::format("{} of {} trials failed", failures, count));
-  std::filesystem::remove(root);
+  std::filesystem::remove_all(root);
   fmt::print("{}: all {} trials passed\n", kind.name, count);
 }
 
@@ -79,18 +105,29 @@ int main(int argc, char** argv) {
       {"kills", "The process is killed at a random moment, and started again", KillTrial, 200},
       {"damage", "The save is cut short or has bits flipped", DamageTrial, 200},
       {"values", "Each field of the save in turn holds a wild value, one value a trial", WildValueTrial,
-       WildValueCount()}};
-  int first = 0, count = 0, jobs = std::max(1u, std::thread::hardware_concurrency());
+       WildValueCount()},
+      {"flips", "Each bit of a real store in turn is flipped, with its backup beside it", FlipTrial, 0, FlipSeries},
+      {"kinds", "Each value of a real store in turn is of a wrong kind, sealed again or not", KindTrial, 0, KindSeries},
+      {"rights", "A folder or file that the game may not read or write, tried as a user without rights", RightsTrial, 0,
+       WithPlay<RightsCount>},
+      {"handles", "Too few file handles, so that each start runs out at another call", HandleTrial, 0,
+       WithPlay<HandleCount>},
+      {"links", "A link in the place of each file that the game writes", LinkTrial, 0, WithPlay<LinkCount>}};
+  int first = 0, count = 0, sample = 0, jobs = std::max(1u, std::thread::hardware_concurrency());
   CLI::App parser("Knocks Korva Nest about. A trial's number decides what it does.", "korvanest-knock");
   parser.add_option("--first", first, "The number of the first trial")->check(CLI::NonNegativeNumber);
   parser.add_option("--count", count, "How many trials; the full series unless given")->check(CLI::PositiveNumber);
+  parser.add_option("--sample", sample, "So many trials spread evenly over the full series")
+      ->check(CLI::PositiveNumber)
+      ->excludes("--first")
+      ->excludes("--count");
   parser.add_option("--jobs", jobs, "How many at a time")->check(CLI::PositiveNumber);
   parser.require_subcommand(1)->fallthrough();
   for (const Kind& kind : kinds) parser.add_subcommand(kind.name, kind.purpose);
 
   return RunProgram(parser, argc, argv, [&] {
     for (const Kind& kind : kinds) {
-      if (parser.got_subcommand(kind.name)) RunTrials(kind, first, count > 0 ? count : kind.count, jobs);
+      if (parser.got_subcommand(kind.name)) RunTrials(kind, first, count, sample, jobs);
     }
   });
 }

@@ -122,7 +122,7 @@ void WildValueTrial(int number, const Path& folder) {
   int seed = number * 1000;
   for (const auto& [field, spoilt] : WithEachFieldSet(store, Document::parse(wild))) {
     try {
-      PlayOn(spoilt.dump(), ++seed, folder);
+      PlayOn(Prefs::Sealed(spoilt.dump()), ++seed, folder);  // Sealed, or the store would just be damaged.
     } catch (const std::exception& failure) {
       throw std::runtime_error(fmt::format("with {} in {}: {}", wild, field, failure.what()));
     }

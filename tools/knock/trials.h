@@ -14,6 +14,17 @@ void KillTrial(int number, const std::filesystem::path& folder);
 void DamageTrial(int number, const std::filesystem::path& folder);
 void WildValueTrial(int number, const std::filesystem::path& folder);
 int WildValueCount();
+// These take their numbers from one play, made once in the runner; the series functions make it.
+int FlipSeries(const std::filesystem::path& root);
+void FlipTrial(int number, const std::filesystem::path& folder);
+int KindSeries(const std::filesystem::path& root);
+void KindTrial(int number, const std::filesystem::path& folder);
+int RightsCount();
+void RightsTrial(int number, const std::filesystem::path& folder);
+int HandleCount();
+void HandleTrial(int number, const std::filesystem::path& folder);
+int LinkCount();
+void LinkTrial(int number, const std::filesystem::path& folder);
 
 // Trials look at what is left afterwards, so their player need not play at the full frame rate.
 inline constexpr float kCheapFrame = 1 / 20.f;

@@ -7,6 +7,7 @@
 
 #include "engine/core/toolchain.h"
 #include "engine/scene/scenes.h"
+#include "platform/machine.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
 
@@ -121,6 +122,8 @@ const Command kCommands[]{
     {"look", "", "lists the visible objects", Look},
     {"shot", "FILE", "writes the screen as a PNG",
      [](auto& game, auto& arguments, auto&) { game.Shot(arguments.Rest()); }, true},
+    {"size", "WxH", "resizes the window; the next frame re-lays the screen in its shape",
+     [](auto& game, auto& arguments, auto&) { game.Resize(Machine::ParseWindowSize(arguments.Word())); }},
     {"date", "ISO_TIME", "sets the calendar",
      [](auto& game, auto& arguments, auto&) { game.SetDate(arguments.Word()); }},
     {"pause", "", "sends the game to the background", [](auto& game, auto&, auto&) { game.Pause(); }},
@@ -128,7 +131,7 @@ const Command kCommands[]{
     {"stats", "", "counts objects, tweens, texture bytes, draw calls and logged errors", Stats},
     {"play", "DAYS", "gets out of whatever is open and finishes that many days",
      [](auto& game, auto& arguments, auto&) { Player(game).PlayDays(arguments.Count()); }},
-    {"monkey", "SEED SECONDS", "taps, drags, pauses and changes the date at random", RunMonkey},
+    {"monkey", "SEED SECONDS", "taps, drags, pauses, turns the window and changes the date at random", RunMonkey},
 };
 
 int CountWords(Arguments arguments) {

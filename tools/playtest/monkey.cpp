@@ -33,9 +33,9 @@ void Monkey::Run(float seconds) {
 
 void Monkey::DoAnything() {
   constexpr std::pair<int, void (Monkey::*)()> kPercentages[] = {
-      {50, &Monkey::TapControl}, {4, &Monkey::TapAnywhere}, {12, &Monkey::Hammer}, {10, &Monkey::Carry},
+      {48, &Monkey::TapControl}, {4, &Monkey::TapAnywhere}, {12, &Monkey::Hammer}, {10, &Monkey::Carry},
       {6, &Monkey::Swipe},       {6, &Monkey::Hesitate},    {4, &Monkey::Stall},   {2, &Monkey::Leave},
-      {2, &Monkey::ChangeDate},  {3, &Monkey::Type},        {1, &Monkey::Watch}};
+      {2, &Monkey::ChangeDate},  {3, &Monkey::Type},        {1, &Monkey::Watch},   {2, &Monkey::Turn}};
   int draw = random_.Range(0, 100);
   const auto antic = ranges::find_if(kPercentages, [&](const auto& each) { return (draw -= each.first) < 0; });
   (this->*antic->second)();
@@ -149,6 +149,12 @@ void Monkey::ChangeDate() {
   const DateTime times[] = {now + 2min,     now + 24h,     now + 24h,
                             now + 24h * 40, now - 24h * 2, Calendar::Today() + 24h - 3s};
   game_.SetDate(Calendar::Format(Pick(times)));
+}
+
+// The phone is turned, or the browser's bars come and go. A finger that is down stays down.
+void Monkey::Turn() {
+  constexpr Vec2i kWindows[] = {{540, 960}, {960, 540}, {450, 1050}, {720, 960}, {300, 900}, {540, 1000}};
+  game_.Resize(Pick(kWindows));
 }
 
 void Monkey::Type() {

@@ -1,6 +1,6 @@
 // Knocks the game about: taps, drags and swipes at random, mostly on live controls and often faster than a hand could,
-// with long frames, trips to the background and jumps of the date. Now and then it does what is asked of it,
-// so that it gets to the late stages too. The same seed on the same game does the same.
+// with long frames, trips to the background, new shapes of the window and jumps of the date. Now and then it does what
+// is asked of it, so that it gets to the late stages too. The same seed on the same game does the same.
 #pragma once
 
 #include <map>
@@ -33,6 +33,7 @@ class Monkey {
   void Stall();
   void Leave();
   void ChangeDate();
+  void Turn();
   void Type();
   void Watch();
 

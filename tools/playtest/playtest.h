@@ -89,7 +89,7 @@ class Playtest {
 
   // The seconds that have been waited or played, over all launches.
   double Elapsed() const { return elapsed_; }
-  // Of the window. Its aspect takes effect with the next scene.
+  // Of the window. The screen takes its shape at once, and the next frame re-lays whatever is open.
   void Resize(Vec2i size);
   void SetDate(std::string_view isoTime);
   // While paused, waiting moves only the calendar.

@@ -57,6 +57,7 @@ void App::Step(float seconds) {
     World::FlushDestroyed();
     return;
   }
+  if (Screen::TakeNewShape()) World::NotifyScreenResize();
   Input::Dispatch();
   Workers::RunWaiting();
   World::RunStarts();

@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <future>
@@ -28,7 +29,9 @@ constexpr std::size_t kPagesDecodedAhead = 3;
 
 std::string ReadWhole(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file || !fs::is_regular_file(path)) throw std::runtime_error("cannot read " + path.string());
+  // Such as too many open files, which is no missing file.
+  if (!file) throw std::runtime_error(fmt::format("cannot read {} ({})", path.string(), std::strerror(errno)));
+  if (!fs::is_regular_file(path)) throw std::runtime_error("cannot read " + path.string());
   std::string bytes(fs::file_size(path), '\0');
   if (!file.read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("cannot read " + path.string());
   return bytes;

@@ -67,7 +67,8 @@ constexpr bool none_of(R&& r, Pred pred, Proj proj = {}) {
 
 template <std::ranges::input_range R, class Pred, class Proj = std::identity>
 constexpr bool all_of(R&& r, Pred pred, Proj proj = {}) {
-  return range_algorithms::none_of(r, std::not_fn(pred), proj);
+  return range_algorithms::none_of(
+      r, [&](auto&& each) -> bool { return !std::invoke(pred, each); }, proj);
 }
 
 template <std::ranges::input_range R1, std::ranges::input_range R2, class Pred = std::ranges::equal_to,

@@ -37,6 +37,9 @@ class Component : public Entity {
   virtual void OnDestroy() {}  // Only after Awake.
   virtual void OnApplicationPause(bool /*isPaused*/) {}
   virtual void OnValidate() {}  // A value was changed while editing.
+  // The screen has taken a new shape. Every awake component hears of it, active or not, in hierarchy order, at the
+  // start of the frame, before its input. What a fresh scene load lays out once is to be laid out again here.
+  virtual void OnScreenResize() {}
 
   virtual void FixedUpdate() {}   // Before each physics step.
   virtual void Update() {}        // Each frame, before delayed calls, routines and tweens.

@@ -64,10 +64,6 @@ void Object::SetActive(bool isActive) {
 
 void Object::SetLocalPosition(Vec3 position) { anchoredPosition = position - AnchorPoint(ParentRect()); }
 
-void Object::SetLocalCoordinate(int axis, float value) {
-  anchoredPosition[axis] = value - AnchorPoint(ParentRect())[axis];
-}
-
 Vec3 Object::Position() const {
   float z = 0;
   for (const Object* each = this; each; each = each->parent_) z += each->anchoredPosition.z;

@@ -93,8 +93,6 @@ class Object final : public Entity {
   Vec3 LocalPosition() const { return LocalPosition(ParentRect()); }
   void SetLocalPosition(Vec3 position);
   void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, 0)); }
-  // One of x, y and z (0, 1 and 2) of the local position; the others stay as they are.
-  void SetLocalCoordinate(int axis, float value);
   Vec3 Position() const;
   void SetPosition(Vec3 position);  // Does nothing under a parent that is scaled to nothing.
   void SetPosition(Vec2 position) { SetPosition(Vec3(position, 0)); }

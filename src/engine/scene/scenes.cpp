@@ -5,7 +5,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/per_run.h"
-#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 
 namespace korva::Scenes {
@@ -41,7 +40,6 @@ void ActivateLoaded() {
   if (!scenes->load || !scenes->load->allowSceneActivation) return;
   scenes->load.reset();
   World::ClearScene();
-  Screen::AdoptWindowAspect();
   scenes->active = scenes->loading;
   World::Build(scenes->recipes[scenes->active].build);
 }

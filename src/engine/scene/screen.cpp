@@ -1,5 +1,7 @@
 #include "engine/scene/screen.h"
 
+#include <utility>
+
 #include "engine/core/per_run.h"
 
 namespace korva::Screen {
@@ -10,6 +12,7 @@ constexpr Vec2 kSmallest{1080, 1920}, kLargest{1440, 2520};
 struct State {
   Vec2 size = kSmallest;
   Vec2i window{540, 960};
+  bool isReshaped = false;
 };
 PerRun<State> screen;
 
@@ -18,13 +21,15 @@ Vec2 FlipInWindow(Vec2 point) { return {point.x, screen->window.y - point.y}; }
 }  // namespace
 
 Vec2 Size() { return screen->size; }
-void SetWindowSize(Vec2i pixels) { screen->window = glm::max(pixels, 1); }
-Vec2i WindowSize() { return screen->window; }
-
-void AdoptWindowAspect() {
+void SetWindowSize(Vec2i pixels) {
+  screen->window = glm::max(pixels, 1);
   const Vec2 window = screen->window, fit = kSmallest / window;
-  screen->size = glm::min(glm::round(window * std::max(fit.x, fit.y)), kLargest);
+  const Vec2 size = glm::min(glm::round(window * std::max(fit.x, fit.y)), kLargest);
+  if (size != std::exchange(screen->size, size)) screen->isReshaped = true;
 }
+
+Vec2i WindowSize() { return screen->window; }
+bool TakeNewShape() { return std::exchange(screen->isReshaped, false); }
 
 float Density() {
   const Vec2 fit = Vec2(screen->window) / screen->size;

@@ -8,10 +8,12 @@ namespace korva::Screen {
 
 Vec2 Size();
 
-// The window, in its own pixels. A new size scales the picture at once; its aspect is adopted at the next scene load.
+// The window, in its own pixels. The screen takes the window's shape at once: from 9:21 to 3:4 it fills the window;
+// a longer or a wider window shows the nearest of the two, centred.
 void SetWindowSize(Vec2i pixels);
 Vec2i WindowSize();
-void AdoptWindowAspect();
+// True once after the screen has taken a new shape, for the app to re-lay what is open.
+bool TakeNewShape();
 
 // Where the picture lies in the window, in whole pixels.
 Rect Viewport();

@@ -114,9 +114,10 @@ std::optional<SeenObject> Describe(Object& object) {
   const auto rect = VisibleRect(object);
   if (!rect) return std::nullopt;
   SeenObject seen{.object = &object, .path = object.Path(), .rect = *rect};
-  for (const auto& component : object.components()) {
-    seen.types.push_back(TypeName(typeid(*component)));
-    if (auto* renderer = dynamic_cast<Renderer*>(component.get())) DescribeRenderer(*renderer, seen);
+  for (const auto& owned : object.components()) {
+    Component& component = *owned;  // So that typeid reads the type without calling anything.
+    seen.types.push_back(TypeName(typeid(component)));
+    if (auto* renderer = dynamic_cast<Renderer*>(&component)) DescribeRenderer(*renderer, seen);
   }
   if (object.Find<PointerHandler>()) seen.press = PressPoint(object);
   return seen;

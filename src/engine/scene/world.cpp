@@ -185,6 +185,13 @@ void World::NotifyPause(bool isPaused) {
   }
 }
 
+void World::NotifyScreenResize() {
+  for (const auto& component : ComponentsUnder(Root())) {
+    if (component && component->isAwake_ && !component->isFinished_)
+      Guarded(*component, [&] { component->OnScreenResize(); });
+  }
+}
+
 void World::FlushDestroyed() {
   // A destruction handler may doom more.
   while (!world->doomedComponents.empty() || !world->doomedObjects.empty()) {

@@ -31,6 +31,7 @@ class World {
   static void RunStarts();
   static void Run(Phase phase);
   static void NotifyPause(bool isPaused);
+  static void NotifyScreenResize();
   static void FlushDestroyed();
   static void ClearScene();
   static void Clear();

@@ -1,5 +1,6 @@
 #include "engine/storage/memory_files.h"
 
+#include <functional>
 #include <system_error>
 
 namespace korva {
@@ -8,6 +9,13 @@ std::optional<std::string> MemoryFiles::Read(const Path& file) {
   const auto found = contents.find(file);
   if (found == contents.end()) return std::nullopt;
   return found->second;
+}
+
+std::optional<FileSystem::Stamp> MemoryFiles::StampOf(const Path& file) {
+  const auto found = contents.find(file);
+  if (found == contents.end()) return std::nullopt;
+  return Stamp{.size = found->second.size(),
+               .changed = static_cast<std::int64_t>(std::hash<std::string>()(found->second))};
 }
 
 std::vector<FileSystem::Path> MemoryFiles::List(const Path& folder) {

@@ -35,14 +35,16 @@ std::filesystem::path PathWithin(const std::filesystem::path& folder, const std:
 }
 
 void Open(std::shared_ptr<FileSystem> files, std::filesystem::path dataFolder) {
+  const auto refusal = [&](std::string_view what, const std::system_error& failure) {
+    return std::runtime_error(fmt::format("cannot {} the data folder {} ({}); choose another with --data-dir", what,
+                                          dataFolder.string(), failure.code().message()));
+  };
   try {
     files->MakeFolder(dataFolder);
   } catch (const std::system_error& failure) {
-    const std::string advice = fmt::format("cannot make the data folder {} ({}); choose another with --data-dir",
-                                           dataFolder.string(), failure.code().message());
-    // A full disk may mend, and each flush tries again. Anything else would lose all progress while seeming to save.
-    if (failure.code() != std::errc::no_space_on_device) throw std::runtime_error(advice);
-    Log::Error("{}", advice);
+    // A full disk may mend, and each flush tries again; the preferences tell the player. Anything else would lose all
+    // progress while seeming to save.
+    if (failure.code() != std::errc::no_space_on_device) throw refusal("make", failure);
   }
   FileSystem::Lock lock;
   try {
@@ -53,8 +55,12 @@ void Open(std::shared_ptr<FileSystem> files, std::filesystem::path dataFolder) {
                       dataFolder.string()));
     }
   } catch (const std::system_error& failure) {
-    // Some file systems have no locks, which is no reason to keep the player out.
-    Log::Warning("running without a lock on the data folder: {}", failure.what());
+    // Some file systems have no locks, which is no reason to keep the player out; a folder that can't be opened is.
+    const bool hasNoLocks = failure.code() == std::errc::no_lock_available ||
+                            failure.code() == std::errc::operation_not_supported ||
+                            failure.code() == std::errc::invalid_argument;
+    if (!hasNoLocks && failure.code() != std::errc::no_such_file_or_directory) throw refusal("open", failure);
+    if (hasNoLocks) Log::Warning("running without a lock on the data folder: {}", failure.what());
   }
   storage = {std::move(files), std::move(dataFolder), std::move(lock)};
 }

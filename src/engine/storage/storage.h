@@ -10,7 +10,8 @@ const std::filesystem::path& DataFolder();
 // Joins a folder and a file name that may come from outside. Throws for a name that leads out of the folder.
 std::filesystem::path PathWithin(const std::filesystem::path& folder, const std::filesystem::path& name);
 
-// For App: makes the folder and locks it for this run. Throws, saying what to do, when it can't be made or is in use.
+// For App: makes the folder and locks it for this run. Throws, saying what to do, when it can't be made or opened,
+// or is in use.
 void Open(std::shared_ptr<FileSystem> files, std::filesystem::path dataFolder);
 
 }  // namespace korva::Storage

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -45,9 +46,10 @@ constexpr int kFaceCount = std::size(kFontFiles);
 class Faces {
  public:
   // A letter that no face has is drawn from the main one, as its box for a missing letter.
+  // A face whose file is not there yet is passed over: where the download counts, some follow in the background.
   std::uint8_t For(char32_t code) {
     for (std::uint8_t face = 0; face < kFaceCount; ++face) {
-      if (Get(face).Has(code)) return face;
+      if ((face == 0 || faces_[face] || std::filesystem::exists(kFontFiles[face])) && Get(face).Has(code)) return face;
     }
     return 0;
   }

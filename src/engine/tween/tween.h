@@ -21,6 +21,7 @@ class Tween {
 
   static Tween Move(ObjectRef object, Vec3 worldGoal, float duration);
   static Tween MoveY(ObjectRef object, float worldGoal, float duration);
+  // The goal is local to the parent's rectangle as it is now; should that change, the move keeps to the anchors.
   static Tween MoveLocal(ObjectRef object, Vec3 goal, float duration);
   static Tween MoveLocalX(ObjectRef object, float goal, float duration);
   static Tween MoveLocalY(ObjectRef object, float goal, float duration);

@@ -12,13 +12,17 @@ constexpr int kAllAxes = -1;
 
 Vec3 GetScale(const Object& object) { return object.localScale; }
 void SetScale(Object& object, Vec3 scale) { object.localScale = scale; }
-Vec3 GetLocal(const Object& object) { return object.LocalPosition(); }
-void SetLocal(Object& object, Vec3 position) { object.SetLocalPosition(position); }
-void SetLocalCoordinate(Object& object, int axis, float value) { object.SetLocalCoordinate(axis, value); }
+Vec3 GetAnchored(const Object& object) { return object.anchoredPosition; }
+void SetAnchored(Object& object, Vec3 position) { object.anchoredPosition = position; }
+void SetAnchoredCoordinate(Object& object, int axis, float value) { object.anchoredPosition[axis] = value; }
 Vec3 GetWorld(const Object& object) { return object.Position(); }
 void SetWorld(Object& object, Vec3 position) { object.SetPosition(position); }
 Vec3 GetAngles(const Object& object) { return object.EulerAngles(); }
 void SetAngles(Object& object, Vec3 angles) { object.SetEulerAngles(angles); }
+
+// A local move runs on the anchored position, so that it keeps to the anchors when the parent's rectangle changes
+// under it, as it does when the screen takes a new shape. Its goal is measured in the parent's rectangle of its making.
+Vec3 AnchorOf(const Object& object) { return object.LocalPosition() - object.anchoredPosition; }
 
 TweenState On(ObjectRef object, float duration) { return {.target = &*object, .object = object, .duration = duration}; }
 
@@ -71,13 +75,15 @@ Tween Tween::MoveY(ObjectRef object, float worldGoal, float duration) {
   return Begin(OfObject<GetWorld, SetWorld, 1>(object, {worldGoal, 0, 0}, duration));
 }
 Tween Tween::MoveLocal(ObjectRef object, Vec3 goal, float duration) {
-  return Begin(OfObject<GetLocal, SetLocal>(object, goal, duration));
+  return Begin(OfObject<GetAnchored, SetAnchored>(object, goal - AnchorOf(*object), duration));
 }
 Tween Tween::MoveLocalX(ObjectRef object, float goal, float duration) {
-  return Begin(OfObject<GetLocal, SetLocal, 0, SetLocalCoordinate>(object, {goal, 0, 0}, duration));
+  return Begin(OfObject<GetAnchored, SetAnchored, 0, SetAnchoredCoordinate>(object, {goal - AnchorOf(*object).x, 0, 0},
+                                                                            duration));
 }
 Tween Tween::MoveLocalY(ObjectRef object, float goal, float duration) {
-  return Begin(OfObject<GetLocal, SetLocal, 1, SetLocalCoordinate>(object, {goal, 0, 0}, duration));
+  return Begin(OfObject<GetAnchored, SetAnchored, 1, SetAnchoredCoordinate>(object, {goal - AnchorOf(*object).y, 0, 0},
+                                                                            duration));
 }
 Tween Tween::Scale(ObjectRef object, Vec3 goal, float duration) {
   return Begin(OfObject<GetScale, SetScale>(object, goal, duration));

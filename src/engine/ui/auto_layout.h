@@ -12,6 +12,10 @@ class AutoLayout : public Component {
   static void ForceRebuild(ObjectRef root);
 
   void Layout() override;
+  // So that presses in the same frame find the new places.
+  void OnScreenResize() override {
+    if (IsActiveAndEnabled()) Layout();
+  }
 
  protected:
   void Resize(Vec2 size, bool setsWidth, bool setsHeight);

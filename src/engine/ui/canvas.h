@@ -15,13 +15,16 @@ class Canvas : public Component {
   // Ranks with the sorting orders of the world's renderers. What is higher is drawn later and pressed first.
   int sortingOrder = 0;
 
-  // Happens by itself when the canvas is enabled and at each layout.
+  // Happens by itself when the canvas is enabled, at each layout and at once when the screen takes a new shape.
   void Fit();
   // Through its camera, or that of the canvas it is in.
   Vec2 ScreenToWorld(Vec2 screenPoint) const;
 
   void OnEnable() override { Fit(); }
   void Layout() override { Fit(); }
+  void OnScreenResize() override {
+    if (IsActiveAndEnabled()) Fit();
+  }
 
  private:
   const Canvas* Outer() const;

@@ -121,6 +121,14 @@ void ScrollView::Animate() {
   for (int axis : {0, 1}) {
     if (Scrolls(axis)) Coast(content->anchoredPosition[axis], velocity_[axis], travel.min[axis], travel.max[axis]);
   }
+  shownAt_ = NormalizedPosition();
+}
+
+void ScrollView::OnScreenResize() {
+  if (!content || !shownAt_ || isDragging_) return;
+  for (int axis : {0, 1}) {
+    if (Scrolls(axis)) SetNormalizedPosition(axis, Clamp01((*shownAt_)[axis]));
+  }
 }
 
 void ScrollView::Coast(float& position, float& speed, float lowest, float highest) {

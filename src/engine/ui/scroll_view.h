@@ -2,6 +2,8 @@
 // viewport: on waking it gives that a RectMask and makes it catch presses.
 #pragma once
 
+#include <optional>
+
 #include "engine/input/pointer_handler.h"
 #include "engine/scene/component.h"
 
@@ -30,6 +32,8 @@ class ScrollView : public Component, public PointerHandler {
   void Awake() override;
   void OnDisable() override;
   void Animate() override;
+  // The content keeps its share of the way along, as a view opened at that shape and scrolled so far would show it.
+  void OnScreenResize() override;
 
  private:
   void SetNormalizedPosition(int axis, float position);
@@ -44,6 +48,7 @@ class ScrollView : public Component, public PointerHandler {
   bool isDragging_ = false;
   Vec2 grip_{0};  // From the pointer to the content, were the ends not elastic.
   Vec2 velocity_{0}, lastPosition_{0};
+  std::optional<Vec2> shownAt_;  // The normalized position, as of the last frame in which the view was seen.
 };
 
 }  // namespace korva

@@ -50,9 +50,10 @@ Vec2 Text::PreferredSize(float maxWidth) {
 const TextLayout& Text::ShownLayout() { return Fitted(shown_, FrameFor(object()->Size())); }
 
 float Text::ChooseDensity(float shown) {
-  const bool wasJustDrawn = lastDensity_ > 0 && Time::Frame() == lastDrawnFrame_ + 1;
-  const bool isChanging = wasJustDrawn && std::abs(shown / lastDensity_ - 1) > kDensityTolerance;
-  lastDensity_ = shown;
+  const float scale = shown / Screen::Density();
+  const bool wasJustDrawn = lastScale_ > 0 && Time::Frame() == lastDrawnFrame_ + 1;
+  const bool isChanging = wasJustDrawn && std::abs(scale / lastScale_ - 1) > kDensityTolerance;
+  lastScale_ = scale;
   lastDrawnFrame_ = Time::Frame();
   if (!isChanging) return shown;
   // A rung of a ladder of doublings from the screen's own density, which is where most scale tweens end.

@@ -50,7 +50,7 @@ class Text : public Graphic {
   float ChooseDensity(float shown);
 
   TextLayout shown_, preferred_;
-  float lastDensity_ = 0;
+  float lastScale_ = 0;  // The density last shown at, to the screen's; a new shape of the screen does not change it.
   std::uint64_t lastDrawnFrame_ = 0;
 };
 

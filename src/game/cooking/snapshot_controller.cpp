@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/graphics/camera.h"
+#include "engine/scene/screen.h"
 #include "game/core/global_controller.h"
 #include "game/shell/camera_controller.h"
 #include "game/shell/game_ui_controller.h"
@@ -45,8 +46,12 @@ Routine SnapshotController::CoMakeCamera() {
   snapshotCamera = Object::Create("Snapshot Camera")->Add<Camera>();
   snapshotCamera->SetEnabled(false);
   snapshotCamera->cullingMask = seen;
-  snapshotCamera->orthographicSize = CameraController::Instance()->GameCamera->orthographicSize;
+  FitToScreen();
+}
 
+void SnapshotController::FitToScreen() {
+  fittedTo = Screen::Size();
+  snapshotCamera->orthographicSize = CameraController::Instance()->GameCamera->orthographicSize;
   // One side is held at the design's size, so the other tells how far the screen departs from it.
   const Vec2 stretch = Hub().UIRect->Size() / GlobalController::ScreenResolution;
   ratio = std::max(stretch.x, stretch.y);
@@ -54,6 +59,7 @@ Routine SnapshotController::CoMakeCamera() {
 
 TextureRef SnapshotController::TakeSnapshot(ObjectRef g, Vec2i captureSize) {
   if (!g || !g->IsActiveInHierarchy()) throw std::invalid_argument("only an object in the scene can be photographed");
+  if (snapshotCamera && fittedTo != Screen::Size()) FitToScreen();
   const Vec2 uiSize = Hub().UIRect->Size();
   const Vec2i size = glm::min(Vec2i(ratio * Vec2(captureSize)), Vec2i(uiSize));
 

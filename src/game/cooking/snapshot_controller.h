@@ -24,9 +24,12 @@ class SnapshotController : public Singleton<SnapshotController> {
 
  private:
   Routine CoMakeCamera();
+  // As the start sets them, and again for the first photo after the screen has taken a new shape.
+  void FitToScreen();
 
   Ref<Camera> snapshotCamera;
   float ratio = 1;
+  Vec2 fittedTo{0};
 };
 
 }  // namespace korva

@@ -25,6 +25,13 @@ void TutHand::OnEnable() {
   if (autoStart) Show(0);
 }
 
+// A tap goes on where it is; a trace starts anew on the new places.
+void TutHand::OnScreenResize() {
+  if (!isShowingStep || !object()->IsActiveInHierarchy()) return;
+  const TutStep& step = tutSteps.at(TutStepIndex);
+  step.Type == TutorialType::Tap ? object()->SetPosition(SpotsOf(step).at(0)) : Show(angle);
+}
+
 void TutHand::ShowOnly(TutStep step, float newAngle) {
   tutSteps = {std::move(step)};
   Show(newAngle);
@@ -46,6 +53,7 @@ void TutHand::Show(float newAngle) {
     StartMoving(SpotsOf(step));
   }
   object()->SetEulerAngles({0, 0, angle});
+  isShowingStep = true;  // Moving stops and hides what was shown.
 }
 
 void TutHand::StartMoving(std::vector<Vec3> points) {
@@ -70,6 +78,7 @@ Routine TutHand::CoMove(std::vector<Vec3> points) {
 }
 
 void TutHand::StopAndHide() {
+  isShowingStep = false;
   Tween::Cancel(this);
   Tween::Cancel(hand);
   SetTrail(false);

@@ -20,6 +20,8 @@ class TutHand : public Component {
   int TutStepIndex = 0;
 
   void OnEnable() override;
+  // Its spots are places of controls, which a new shape may move.
+  void OnScreenResize() override;
 
   // Shows the first step that is not done, turned by so many degrees.
   void Show(float newAngle);
@@ -35,6 +37,7 @@ class TutHand : public Component {
 
   RoutineId currentCoroutine = RoutineId::None;
   float angle = 0;
+  bool isShowingStep = false;
 };
 
 }  // namespace korva

@@ -28,11 +28,18 @@ void UISushiRoll::SetUp(Ref<SushiRollGame> newGame) {
   game = newGame;
   SetButtonDoneActive(false);
   scrollStartY = scrollRect->object()->LocalPosition().y;
+  scrollStartAnchoredY = scrollRect->object()->anchoredPosition.y;
   SetAllActive(progressDoneIcons, false);
   progressFillBar->SetProgress(0, 0, 0);
   SetRequestDialogActive(false);
   Hub().SetTopCanvasActive(true, false);
   sushiTask = TaskController::Instance()->FirstOpenTask(TaskType::LiveSushiMaking);
+}
+
+void UISushiRoll::OnScreenResize() {
+  if (!game) return;  // It is read at SetUp.
+  const Object& list = *scrollRect->object();
+  scrollStartY = scrollStartAnchoredY + list.LocalPosition().y - list.anchoredPosition.y;
 }
 
 void UISushiRoll::SetRequestDialogActive(bool isActive) {

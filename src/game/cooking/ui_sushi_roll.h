@@ -39,6 +39,9 @@ class UISushiRoll : public Component {
   Ref<RawImage> snapshot;
   Ref<ParticleSystem> eComplete;
 
+  // The list's resting height is local, and so moves with its anchors.
+  void OnScreenResize() override;
+
   // For the game.
   void SetUp(Ref<SushiRollGame> newGame);
   void SetUpIngredientList(int layer, const std::string& exceptIngredientName);
@@ -78,6 +81,7 @@ class UISushiRoll : public Component {
 
   Ref<SushiRollGame> game;
   float scrollStartY = 0;
+  float scrollStartAnchoredY = 0;  // The same height, from the anchors.
   int currentLayer = 0;
   TaskData sushiTask;
 };

@@ -44,6 +44,7 @@ inline constexpr char PathPoint[] = "PathPoint";
 }  // namespace Layer
 
 // Keys of the preference store, beside those of the three records.
+// The store is told each key's kind, in DataController, so that a value of another kind is seen as damage.
 namespace Prefs {
 inline constexpr char AppOpenCount[] = "AppOpenCount";
 inline constexpr char CancelRateUs[] = "CancelRateUs";

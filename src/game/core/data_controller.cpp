@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -93,6 +94,40 @@ std::vector<int> ParseOwned(std::string& text, int firstItem, int itemCount) {
   return owned;
 }
 
+// A value of another kind under one of these is damage, for which the store takes its backup.
+void ExpectKinds() {
+  using enum Prefs::Kind;
+  std::map<std::string, Prefs::Kind, std::less<>> kinds;
+  for (const std::string& key : {kDataKey, kStatsKey, kTasksKey}) kinds.emplace(key, String);
+  for (const char* key :
+       {Key::DonatedLive, Key::FanOfferPaidLive, Key::LastFreeSpin, Key::LastLogin, Key::MissionsDealtOn})
+    kinds.emplace(key, String);
+  for (const char* key : {Key::AppOpenCount,
+                          Key::CancelRateUs,
+                          Key::DayUp,
+                          Key::DecorIDSpecialGift,
+                          Key::DecorTabNotice,
+                          Key::FirstMissionComplete,
+                          Key::Ftue,
+                          Key::HomeButtonsUnlocked,
+                          Key::IsBgmOn,
+                          Key::IsFreeSpin,
+                          Key::IsHapticOn,
+                          Key::IsSoundOn,
+                          Key::LoginDay,
+                          Key::MinimartUnlocked,
+                          Key::MissionRewardPending,
+                          Key::NoticeDecor,
+                          Key::RateGame,
+                          Key::RateUs,
+                          Key::RewardDay,
+                          Key::TutDone,
+                          Key::WipePending}) {
+    kinds.emplace(key, Int);
+  }
+  Prefs::Expect(kinds);
+}
+
 }  // namespace
 
 bool IsPrefOn(const char* key, bool byDefault) { return Prefs::GetInt(key, byDefault) == 1; }
@@ -103,6 +138,7 @@ void DataController::Awake() {
 }
 
 void DataController::LoadData() {
+  ExpectKinds();
   if (IsPrefOn(Key::WipePending, true)) Prefs::DeleteAll();
   Prefs::SetInt(Key::WipePending, 0);
 

@@ -14,10 +14,20 @@ constexpr float kMoveTime = 0.5f;
 }  // namespace
 
 void CameraController::Start() {
+  sceneOrthoSize = GameCamera->orthographicSize;
+  FitToScreen();
+}
+
+// A new shape is fitted from the scene's own size, as a fresh load of the scene would fit it.
+void CameraController::OnScreenResize() {
+  if (sceneOrthoSize > 0) FitToScreen();
+}
+
+void CameraController::FitToScreen() {
   const float design = GlobalController::FixedStageResolution.x / GlobalController::FixedStageResolution.y;
   const float screen = GlobalController::ScreenRatio();
   GameCamera->fieldOfView = design < screen ? minPerspectiveFOV : maxPerspectiveFOV;
-  GameCamera->orthographicSize = std::max(GameCamera->orthographicSize * design / screen, minOrthoSize);
+  GameCamera->orthographicSize = std::max(sceneOrthoSize * design / screen, minOrthoSize);
   UICamera->orthographicSize = GameCamera->orthographicSize;
 }
 

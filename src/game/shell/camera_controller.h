@@ -1,4 +1,4 @@
-// Fits the two cameras to the screen when the game scene starts, and hands them out.
+// Fits the two cameras to the screen when the game scene starts and at each new shape, and hands them out.
 #pragma once
 
 #include "game/core/singleton.h"
@@ -19,6 +19,7 @@ class CameraController : public Singleton<CameraController> {
   float camEndY = 0, camEndSize = 0;
 
   void Start() override;
+  void OnScreenResize() override;
 
   void Shake();
   void FollowTarget(ObjectRef target);
@@ -27,6 +28,11 @@ class CameraController : public Singleton<CameraController> {
   // The end-of-level zoom; nothing happens without an end size.
   void EndCam(Action onComplete);
   void ChangeCameraColor(Color) {}
+
+ private:
+  void FitToScreen();
+
+  float sceneOrthoSize = 0;  // As the scene set it, before the fit; 0 until it starts.
 };
 
 }  // namespace korva

@@ -26,6 +26,11 @@ std::size_t BrowserFiles::Append(const Path& file, std::string_view bytes) {
   return memory_.Append(file, bytes);
 }
 
+void BrowserFiles::Remove(const Path& file) {
+  memory_.Remove(file);
+  changed_.insert(file);
+}
+
 void BrowserFiles::Rename(const Path& from, const Path& to) {
   memory_.Rename(from, to);
   changed_.insert(from);
@@ -44,7 +49,8 @@ void BrowserFiles::Sync(const Path& fileOrFolder) {
     file = changed_.erase(file);
   }
   if (EM_ASM_INT(return korvaSave.store())) return;
-  throw std::system_error(ENOSPC, std::generic_category(), "the browser does not keep the save");
+  // The page tells the player in its own words; the store logs it and tries again at its next flush.
+  throw std::system_error(EIO, std::generic_category(), "the browser does not keep the save");
 }
 
 std::shared_ptr<FileSystem> SavedFiles() { return std::make_shared<BrowserFiles>(); }

@@ -13,12 +13,14 @@ class BrowserFiles : public FileSystem {
  public:
   bool Exists(const Path& file) override { return memory_.Exists(file); }
   std::optional<std::string> Read(const Path& file) override { return memory_.Read(file); }
+  std::optional<Stamp> StampOf(const Path& file) override { return memory_.StampOf(file); }
   std::vector<Path> List(const Path& folder) override { return memory_.List(folder); }
   void Write(const Path& file, std::string_view bytes) override;
   std::size_t Append(const Path& file, std::string_view bytes) override;
   // Throws when the browser refused to keep the last change (storage full, or refused as in private browsing); the
   // page keeps trying with each sync.
   void Sync(const Path& fileOrFolder) override;
+  void Remove(const Path& file) override;
   void Rename(const Path& from, const Path& to) override;
   void MakeFolder(const Path& folder) override { memory_.MakeFolder(folder); }
   // The page takes the game's lock before it starts the game, so that a second tab says so instead.

@@ -4,6 +4,7 @@
 
 #include "engine/animator/animator.h"
 #include "engine/core/type_name.h"
+#include "engine/scene/screen_fit.h"
 #include "game/shell/ui_base_interactive.h"
 
 namespace korva {
@@ -83,6 +84,11 @@ Node Node::Angle(float degrees) const {
 
 Node Node::Inactive() const {
   object_->SetActive(false);
+  return *this;
+}
+
+Node Node::FitsScreen(std::function<void(Node)> fit) const {
+  Add<ScreenFit>()->Fit([node = *this, fit = std::move(fit)] { fit(node); });
   return *this;
 }
 

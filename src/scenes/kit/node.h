@@ -67,6 +67,8 @@ class Node {
   Node Scale(float scale) const;
   Node Angle(float degrees) const;
   Node Inactive() const;
+  // Lays it out by `fit` now and at each new shape of the screen, for what depends on the screen itself.
+  Node FitsScreen(std::function<void(Node)> fit) const;
 
   // Of anything drawn.
   Node Tint(Color color) const;

@@ -50,7 +50,8 @@ Node MakeSkeleton(Node parent, std::string name, std::string_view rig, std::stri
 
 Node RootCanvas(Node parent, std::string name, Ref<Camera> camera, int sortingOrder) {
   const Node node = parent.Group(std::move(name));
-  node.Add<CanvasScaler>()->matchWidthOrHeight = GlobalController::IsScreenNarrow() ? 0 : 1;
+  const auto scaler = node.Add<CanvasScaler>();
+  node.FitsScreen([scaler](Node) { scaler->matchWidthOrHeight = GlobalController::IsScreenNarrow() ? 0 : 1; });
   const auto canvas = node.Add<Canvas>();
   canvas->camera = camera;
   canvas->sortingOrder = sortingOrder;

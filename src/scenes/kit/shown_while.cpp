@@ -17,6 +17,11 @@ class ConditionalGroup : public Component {
     const float step = fadeTime > 0 ? Time::Delta() / fadeTime : 1;
     group->alpha = Clamp01(group->alpha + (group->blocksRaycasts ? step : -step));
   }
+  // As a launch at that shape would show it, without a fade.
+  void OnScreenResize() override {
+    group->blocksRaycasts = condition();
+    group->alpha = group->blocksRaycasts ? 1 : 0;
+  }
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ void BuildTableware(UIMukbang& show, Node screen) {
 
 void BuildFanPage(UIHome& home) {
   const Node screen = home.canvas;
-  home.liveStream = BuildStreamOverlay(screen, "Korva Nest Fan Page", FanPageChat()).feed;
+  home.liveStream = BuildStreamOverlay(screen, "Korva Nest Fan Page", FanPageChat).feed;
   // It says why the start button is grey, until the request drops onto it.
   const Node note = Node(home.liveStream).Image("Waiting", "ui/toast").Size(640, 100).Pin(Align::kTop, 0, -350);
   note.Plays(kit::Pulsing(1.03f, 1.6f)).Label("Text", style::kSmall.WithColor(kWhite), "Waiting for a fan's request…");
@@ -85,7 +85,7 @@ void BuildEatingShow(GameScene& scene) {
   const auto show = screen.Add<UIMukbang>();
   scene.hub->liveStream = show->canvas = screen;
   show->characterPlace = screen.Group("CharacterPlace").At(0, kCharacterPlaceY);
-  const StreamOverlay overlay = BuildStreamOverlay(screen, "Live Delivery Feast", ShowChat());
+  const StreamOverlay overlay = BuildStreamOverlay(screen, "Live Delivery Feast", ShowChat);
   show->liveStream = overlay.feed;
   show->txtLiveLocation = overlay.title;
   BuildTableware(*show, screen);

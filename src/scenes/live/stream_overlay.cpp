@@ -98,15 +98,19 @@ std::vector<std::string> ChatPool(const char* name) {
 
 std::vector<SpriteRef> FanAvatars() { return kit::Sprites("chat/fan", 12); }
 
-StreamOverlay BuildStreamOverlay(Node parent, std::string_view title, const ChatLayout& layout) {
+StreamOverlay BuildStreamOverlay(Node parent, std::string_view title, ChatLayout (*layout)()) {
   const Node overlay = parent.Group("Stream").Fill().Hidden();
   BuildHearts(overlay);
 
   const auto feed = overlay.Add<UILiveStream>();
   feed->canvas = overlay;
-  feed->chatPanel = overlay.Group("Chat").Pin(Align::kLeft, kEdge + kLineHeight / 2, layout.newestY);
-  feed->chatItemPrefab = ChatLine(layout.width, feed->emojiTotal);
-  feed->maxChatFieldCount = layout.lines;
+  const Node chat = feed->chatPanel = overlay.Group("Chat");
+  overlay.FitsScreen([feed, chat, layout](Node) {
+    const ChatLayout fitted = layout();
+    chat.Pin(Align::kLeft, kEdge + kLineHeight / 2, fitted.newestY);
+    feed->maxChatFieldCount = fitted.lines;
+  });
+  feed->chatItemPrefab = ChatLine(layout().width, feed->emojiTotal);
   feed->chatFieldHeight = kLineHeight;
   feed->chatGap = kLineGap;
   feed->playerAvatarSprite = Assets::Sprite("chat/player");

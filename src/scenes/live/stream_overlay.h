@@ -19,8 +19,8 @@ struct StreamOverlay {
   Ref<Text> title;
 };
 
-// `parent` is the size of the screen.
-StreamOverlay BuildStreamOverlay(Node parent, std::string_view title, const ChatLayout& layout);
+// `parent` is the size of the screen. The chat is laid out anew at each new shape of the screen; its width stays.
+StreamOverlay BuildStreamOverlay(Node parent, std::string_view title, ChatLayout (*layout)());
 
 std::vector<SpriteRef> FanAvatars();
 

@@ -80,10 +80,13 @@ void LayTable(Node parent) {
   table.Image("Tea", "decor/tea_cup").Pin(Align::kBottom, 410, y - 22);
   table.Image("Steam", "decor/steam").Pin(Align::kBottom, 410, y + 66).Plays(kit::Bobbing(6, 2.4f));
 
-  constexpr float kButtonReach = 84, kRoomForSetting = 280;
-  const float buttonTop = y + kButtonReach - Screen::Size().y / 2;
-  if (kTableEdgeY - buttonTop >= kRoomForSetting)
-    table.Image("Setting", "decor/place_setting").At(0, (kTableEdgeY + buttonTop) / 2 - 12).Scale(0.86f);
+  const Node setting = table.Image("Setting", "decor/place_setting").Scale(0.86f);
+  table.FitsScreen([setting, y](Node) {
+    constexpr float kButtonReach = 84, kRoomForSetting = 280;
+    const float buttonTop = y + kButtonReach - Screen::Size().y / 2;
+    setting->SetActive(kTableEdgeY - buttonTop >= kRoomForSetting);
+    setting.At(0, (kTableEdgeY + buttonTop) / 2 - 12);
+  });
 }
 
 void BuildLiveButton(GameScene& scene, Node parent) {

@@ -63,7 +63,8 @@ void BuildToasts(GameUIController& hub, Node parent) {
 
   // It takes the top bar from the day on, since every screen has a title or a card below that.
   const Node mission = parent.Group("MissionNotice").Pin(Align::kTopRight, -12, -80).Hidden();
-  const Node card = mission.Image("Card", "ui/card").Size(Screen::Size().x / 2 + 116, 150).Pivot(Align::kRight);
+  const Node card = mission.Image("Card", "ui/card").Pivot(Align::kRight);
+  mission.FitsScreen([card](Node) { card.Size(Screen::Size().x / 2 + 116, 150); });
   const auto done = hub.missionCompleteNotice = mission.Add<UINotice>();
   done->canvas = mission;
   done->content = card;

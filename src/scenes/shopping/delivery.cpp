@@ -47,12 +47,18 @@ Ref<UIShipFoodItem> BuildDishCard(Node grid, Ref<ScrollView> scroll) {
   return dish;
 }
 
-void BuildMenu(UIShipFood& app, Node page) {
+// As many cards to a row as the screen's width has room for.
+void FitMenu(LayoutGroup& grid) {
   const float room = Screen::Size().x - 2 * (kPhoneMargin + kPhoneCase) - kCardGap;
-  const int columns = room / (kNarrowestCard + kCardGap);
-  const auto [view, grid] =
-      kit::GridList(page, "Menu", columns, {room / columns - kCardGap, kCardHeight}, Vec2(kCardGap));
-  grid.Get<LayoutGroup>()->padding.top = 62;  // Clear of the header's frill.
+  grid.columns = room / (kNarrowestCard + kCardGap);
+  grid.cellSize = {room / grid.columns - kCardGap, kCardHeight};
+}
+
+void BuildMenu(UIShipFood& app, Node page) {
+  const auto [view, grid] = kit::GridList(page, "Menu", 1, {kNarrowestCard, kCardHeight}, Vec2(kCardGap));
+  const auto layout = grid.Get<LayoutGroup>();
+  page.FitsScreen([layout](Node) { FitMenu(*layout); });
+  layout->padding.top = 62;  // Clear of the header's frill.
   app.scroll = view.Fill().Shown();
   app.canvasOrderlist = view;
   app.foodGrid = grid;

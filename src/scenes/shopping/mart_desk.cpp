@@ -28,10 +28,11 @@ void BuildBackWall(Node desk) {
   desk.Image("Bunting", "mart/bunting").Tiled().Pin(Align::kTop, 0, -190).FillWidth(130);
   desk.Image("Sign", "mart/sign").Pin(Align::kTop, 120, -74).Scale(0.76f);
   desk.Image("WallShelf", "mart/wall_shelf").At(210, 570);
-  if (Screen::Size().y >= kTallScreen) {
-    desk.Image("Clock", "mart/clock").At(-300, 790);
-    desk.Image("Posters", "mart/posters").At(200, 830);
-  }
+  const Node clock = desk.Image("Clock", "mart/clock").At(-300, 790);
+  const Node posters = desk.Image("Posters", "mart/posters").At(200, 830);
+  desk.FitsScreen([clock, posters](Node) {
+    for (const Node& each : {clock, posters}) each->SetActive(Screen::Size().y >= kTallScreen);
+  });
   desk.Image("Body", "mart/clerk_body").At(-325, kCounterBack + 96);
   desk.Image("Head", "mart/clerk_head").Pivot({0.5f, 0.1f}).At(-325, kCounterBack + 172).Plays(kit::Swaying(3, 3));
 }
@@ -110,7 +111,9 @@ void BuildCheckoutDesk(Ref<UIMiniMart> mart, Node screen) {
   BuildTill(*mart, desk);
   BuildScanner(mart, desk);
   mart->scanPlace = desk.Group("ScanPlace").At(0, kBeltY - 100);
-  mart->scanPlaceRange = {(Screen::Size().x - 2 * kBeltMargin) / kPixelsPerUnit, 0.5f};
+  desk.FitsScreen([mart](Node) {
+    mart->scanPlaceRange = {(Screen::Size().x - 2 * kBeltMargin) / kPixelsPerUnit, 0.5f};
+  });
   BuildPayPanel(mart, desk);
 }
 

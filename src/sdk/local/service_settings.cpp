@@ -11,6 +11,8 @@ namespace korva {
 namespace {
 
 constexpr char kFileName[] = "services.json";
+// A settings file is a few lines; a larger one is no settings file, and would slow every frame that looks at it.
+constexpr std::size_t kLargestFile = 64 << 10;
 // Beyond this a number no longer fits the 64-bit integers that remote values and paid events are read as.
 constexpr double kLargestNumber = 1e12;
 
@@ -106,18 +108,36 @@ ServiceSettings ServiceSettings::Parse(const std::string& text) {
 }
 
 const ServiceSettings& SettingsFile::Current() {
-  std::optional<std::string> text;
+  FileSystem& files = Storage::Files();
+  const std::filesystem::path path = Storage::DataFolder() / kFileName;
+  FileSystem::Stamp stamp;
+  bool exists = false;
   std::string problem;
   try {
-    text = Storage::Files().Read(Storage::DataFolder() / kFileName);
+    const auto found = files.StampOf(path);
+    exists = found.has_value();
+    stamp = found.value_or(stamp);
   } catch (const std::system_error& failure) {
-    text = problem = failure.code().message();  // Stands for the text, so that it is told only once.
+    problem = failure.code().message();
   }
-  if (std::exchange(text_, text) == text) return settings_;
+  // An error stands for the stamp, so that it is told only once.
+  const std::string version = !problem.empty() ? problem
+                              : exists         ? fmt::format("{} {} {}", stamp.size, stamp.changed, stamp.isFile)
+                                               : "none";
+  if (std::exchange(version_, version) == version) return settings_;
 
   settings_ = {};
   try {
-    if (text && problem.empty()) settings_ = ServiceSettings::Parse(*text);
+    if (exists && !stamp.isFile) {
+      problem = "it is no plain file";
+    } else if (exists && stamp.size > kLargestFile) {
+      problem = fmt::format("it is larger than {} KB", kLargestFile >> 10);
+    } else if (const auto text = exists ? files.Read(path) : std::nullopt) {
+      if (text->size() > kLargestFile) throw std::invalid_argument("it grew while it was read");
+      settings_ = ServiceSettings::Parse(*text);
+    }
+  } catch (const std::system_error& failure) {
+    problem = failure.code().message();
   } catch (const std::invalid_argument& failure) {
     problem = failure.what();
   }

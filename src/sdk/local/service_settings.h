@@ -32,14 +32,15 @@ struct ServiceSettings {
   static ServiceSettings Parse(const std::string& text);
 };
 
-// Follows the file while the game runs, so that the connection can be cut and restored. For the main thread only.
+// Follows the file while the game runs, so that the connection can be cut and restored. It is read again only when its
+// size or time has changed. For the main thread only.
 class SettingsFile {
  public:
-  // A file that can't be used gets one line in the log, and the defaults.
+  // A file that can't be used, is no plain file or is larger than 64 KB gets one line in the log, and the defaults.
   const ServiceSettings& Current();
 
  private:
-  std::optional<std::string> text_;
+  std::optional<std::string> version_;
   ServiceSettings settings_;
 };
 

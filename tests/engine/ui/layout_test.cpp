@@ -11,7 +11,6 @@ using LayoutTest = UiTest;
 
 TEST_F(LayoutTest, ACanvasCoversItsCamerasView) {
   Screen::SetWindowSize({450, 1050});
-  Screen::AdoptWindowAspect();
   camera->orthographicSize = 12.6f;
   camera->object()->SetPosition(Vec2(3, 0));
   const auto scaler = canvas->object()->Add<CanvasScaler>();

@@ -41,6 +41,20 @@ TEST_F(ScrollViewTest, FollowsTheFingerAndCoastsOnlyWhenFlung) {
   EXPECT_EQ(Scrolled(), caught);
 }
 
+// Stretched over the screen's height less 1520, the view is 400 high at 9:16 and 1000 at 9:21.
+TEST_F(ScrollViewTest, ANewShapeOfTheScreenKeepsTheShareScrolled) {
+  view->object()->anchorMin.y = 0;
+  view->object()->anchorMax.y = 1;
+  view->object()->sizeDelta.y = -1520;
+  Step();
+  view->SetVerticalNormalizedPosition(0.5f);
+  Step();
+  EXPECT_EQ(Scrolled(), 800);
+  Screen::SetWindowSize({450, 1050});
+  Step();
+  EXPECT_EQ(Scrolled(), 500);
+}
+
 TEST_F(ScrollViewTest, TheEndsGiveAndSpringBackAtAnyFrameRate) {
   Down({0, 100});
   MoveTo({0, -200}, 5);

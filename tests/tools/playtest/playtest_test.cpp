@@ -111,11 +111,43 @@ TEST_F(PlaytestTest, AScriptPressesTypesAndMovesTheCalendar) {
   EXPECT_EQ(Calendar::Format(Calendar::Now()), "2027-03-01T01:00:00");
 }
 
+// Turned sideways, the screen is 3:4 and 1920 pixels high in the middle of the window, and the next frame re-lays it.
+TEST_F(PlaytestTest, ANewSizeReLaysTheScreenForTheNextCommand) {
+  EXPECT_EQ(Run("size 960x540"), (Json{{"ok", true}}));
+  EXPECT_EQ(Run("wait 0.02"), (Json{{"ok", true}}));
+  const Json look = Run("look");
+  std::map<std::string, Json> seen;
+  for (const Json& object : look["objects"]) seen[object["path"]] = object;
+  EXPECT_EQ(seen["UI"]["rect"], Json::parse("[277, 0, 405, 540]"));
+  EXPECT_EQ(seen["UI/Buy now"]["press"], Json::parse("[480, 45]"));
+  game.Tap("UI/Buy now");
+  EXPECT_EQ(Prefs::GetInt("Buy now"), 1);
+}
+
 TEST_F(PlaytestTest, BadCommandsAreAnsweredAndChangeNothing) {
   const DateTime before = Calendar::Now();
-  for (const char* command : {"dance", "\xFF", "wait", "wait soon", "wait -1", "wait nan", "wait 1 0", "wait 1 1 1",
-                              "down 5", "down 1e30 0", "tap", "type unfocused", "date 2026-02-30", "shot /no/such.png",
-                              "play", "play 1.5", "monkey 1", "monkey 1 -1"}) {
+  for (const char* command : {"dance",
+                              "\xFF",
+                              "wait",
+                              "wait soon",
+                              "wait -1",
+                              "wait nan",
+                              "wait 1 0",
+                              "wait 1 1 1",
+                              "down 5",
+                              "down 1e30 0",
+                              "tap",
+                              "type unfocused",
+                              "date 2026-02-30",
+                              "shot /no/such.png",
+                              "play",
+                              "play 1.5",
+                              "monkey 1",
+                              "monkey 1 -1",
+                              "size",
+                              "size 10x10",
+                              "size 5 5",
+                              "size 540x960 1"}) {
     EXPECT_NE(ErrorOf(command), "") << command;
   }
   EXPECT_EQ(Calendar::Now(), before);

@@ -28,24 +28,36 @@ class ProgramsTest : public testing::Test {
   TempFolder temp;
 };
 
+// 2 for a bad command line, and 1 for a situation that the game can't start in.
 TEST_F(ProgramsTest, BadInputGetsOneClearLineAndAFailureCode) {
   const auto lock = DiskFiles().TryLock(temp.path());
-  const std::pair<const char*, const char*> cases[]{
-      {"korvanest --fast", "see --help"},
-      {"korvanest --size 0x960", "like 540x960"},
-      {"korvanest", "no display"},
-      {"SDL_VIDEODRIVER=dummy korvanest", "OpenGL ES 3"},
-      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir /dev/null/save", "cannot make the data folder"},
-      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir /proc/korvanest", "cannot make the data folder"},
-      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir .", "another game is already running"},
-      {"cp \"$(command -v korvanest)\" moved && SDL_VIDEODRIVER=offscreen ./moved", "Run ./play"},
-      {"korvanest-playtest --now tomorrow", "like 2026-01-05T09:00:00"},
+  std::filesystem::create_directories(temp / "drafted/preferences.json.new");
+  std::filesystem::create_directories(temp / "linked");
+  std::filesystem::create_symlink("../out", temp / "linked/preferences.json");
+  const struct {
+    const char *command, *advice;
+    int code;
+  } cases[]{
+      {"korvanest --fast", "see --help", 2},
+      {"korvanest --size 0x960", "like 540x960", 2},
+      {"korvanest --size 540x960x2", "see --help", 2},
+      {"korvanest", "no display", 1},
+      {"SDL_VIDEODRIVER=dummy korvanest", "OpenGL ES 3", 1},
+      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir /dev/null/save", "cannot make the data folder", 1},
+      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir /proc/korvanest", "cannot make the data folder", 1},
+      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir /proc", "cannot write in the data folder /proc", 1},
+      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir drafted", "preferences.json.new: Is a directory", 1},
+      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir linked", "preferences.json is a link, refused", 1},
+      {"SDL_VIDEODRIVER=offscreen korvanest --data-dir .", "another game is already running", 1},
+      {"cp \"$(command -v korvanest)\" moved && SDL_VIDEODRIVER=offscreen ./moved", "Run ./play", 1},
+      {"korvanest-playtest --now tomorrow", "like 2026-01-05T09:00:00", 2},
   };
-  for (const auto& [command, advice] : cases) {
-    EXPECT_GT(Run(command), 0) << command;
+  for (const auto& [command, advice, code] : cases) {
+    EXPECT_EQ(Run(command), code) << command;
     EXPECT_THAT(Read("err"), HasSubstr(advice)) << command;
     EXPECT_EQ(ranges::count(Read("err"), '\n'), 1) << Read("err");
   }
+  EXPECT_TRUE(std::filesystem::is_symlink(temp / "linked/preferences.json"));
 }
 
 TEST_F(ProgramsTest, TheToolAnswersEachLineAndQuitsAtTheEndOfItsInput) {

@@ -55,6 +55,10 @@ const korvaPage = (() => {
   for (const kind of ["resize", "orientationchange"]) window.addEventListener(kind, fit);
   if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
   new ResizeObserver(fit).observe(canvas);
+  // A hidden page gets no frames: the game hears of it at once, goes to the background and keeps what it has.
+  document.addEventListener("visibilitychange", () => {
+    if (document.hidden && isStarted) setTimeout(() => Module._korva_take_events());
+  });
   document.addEventListener("contextmenu", (event) => event.preventDefault());
   document.addEventListener("touchmove", (event) => event.target !== field && event.preventDefault(), {passive: false});
   document.addEventListener("dblclick", (event) => event.preventDefault());
@@ -81,6 +85,10 @@ const korvaPage = (() => {
       canvas.removeAttribute("style");  // The page, not the game, sizes the canvas.
       fit();
       $("loading").hidden = true;
+      // What the splash and Home don't need follows in the background.
+      const later = document.createElement("script");
+      later.src = "later_fonts.js";
+      document.body.appendChild(later);
     },
     isStarted: () => isStarted,
     fail(reason) { say(`Something went wrong, and the game stopped: ${reason}`, true); },
@@ -230,6 +238,10 @@ var Module = {
   }
   korvaPage.fit();
   korvaPage.progress(0.05);
+  // A download that fails throws where nothing catches it.
+  window.addEventListener("error", () => {
+    if (!korvaPage.isStarted()) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
+  });
   // For the browser test: what the playtest tool's look tells, in canvas pixels.
   if (new URLSearchParams(location.search).has("testing")) {
     window.korvaLook = () => JSON.parse(Module.ccall("korva_look", "string", [], []));
@@ -243,13 +255,19 @@ var Module = {
     document.body.appendChild(script);
   }
 
-  // One tab plays; a second one would play over its save.
+  // One tab plays; a second one would play over its save. A page that reloads waits a moment for its former self to
+  // let go; one that still waits after that says why, and starts once the other tab is closed.
   if (!navigator.locks) return start();
-  navigator.locks.request("korvanest", {ifAvailable: true}, (lock) => {
-    if (!lock) {
-      korvaPage.say("Korva Nest is already open in another tab or window. Play it there, or close it and try again.", true);
-      return;
-    }
+  const patience = 1500;
+  let isHeld = false;
+  const waiting = setTimeout(() => {
+    if (!isHeld) korvaPage.say("Korva Nest is already open in another tab or window. Play it there, or close it here.");
+  }, patience);
+  navigator.locks.request("korvanest", () => {
+    isHeld = true;
+    clearTimeout(waiting);
+    document.getElementById("message").hidden = true;
+    document.getElementById("loading").hidden = false;
     start();
     return new Promise(() => {});  // Held for as long as the page lives.
   });
