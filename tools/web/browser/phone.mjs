@@ -169,12 +169,15 @@ export class Phone {
   }
 
   // Types a line into the page's field that stands over the game's, as the phone's keyboard would, and sends it.
+  // Returns what the field held before it was sent.
   async type(line) {
     await waitFor("the page's field over the game's", 5, () =>
       this.page.evaluate(() => !document.getElementById("field").hidden && document.activeElement?.id === "field"));
     await this.page.keyboard.type(line);
+    const held = await this.page.evaluate(() => document.getElementById("field").value);
     await this.page.keyboard.press("Enter");
     await this.frame();
+    return held;
   }
 
   async turn(shape) {

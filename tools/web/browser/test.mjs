@@ -110,7 +110,8 @@ function liveErrands(phone) {
     async (screen) => {
       begin("typing a line into the chat");
       await phone.tap(screen.reach("ChatField/Input"));
-      await phone.type(chatLine);
+      const held = await phone.type(chatLine);
+      check(held === chatLine, `typed "${chatLine}" into the page's field, which held "${held}"`);
       await waitFor("the chat to show the line", longestSettle, async () =>
         (await glance(phone)).objects.some((object) => object.path.includes("/Chat/") && object.text?.includes(chatLine)));
       await shot(phone, "live");
