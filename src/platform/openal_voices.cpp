@@ -61,6 +61,11 @@ class StreamedVoice : public Voice {
     if (!decoder_) throw std::runtime_error("it is missing or not Ogg Vorbis");
     rate_ = stb_vorbis_get_info(decoder_.get()).sample_rate;
   }
+  // The queue is let go of first: not every OpenAL deletes buffers that a source still holds.
+  ~StreamedVoice() override {
+    alSourceStop(source_.id());
+    alSourcei(source_.id(), AL_BUFFER, 0);
+  }
 
   void Update(const Settings& settings) override {
     source_.Apply(settings);
@@ -79,7 +84,11 @@ class StreamedVoice : public Voice {
 
   struct Buffers {
     Buffers() { alGenBuffers(kBlocks, ids.data()); }
-    ~Buffers() { alDeleteBuffers(kBlocks, ids.data()); }
+    ~Buffers() {
+      for (ALuint& id : ids) {
+        if (alIsBuffer(id)) alDeleteBuffers(1, &id);  // Not every OpenAL takes the name of one it no longer has.
+      }
+    }
     std::array<ALuint, kBlocks> ids{};
   };
 

@@ -1,9 +1,8 @@
-// The browser's OpenAL mixes in its audio context: it prints nothing of its own, has no loopback device, and pauses
-// by suspending the context.
+// The browser's OpenAL mixes in the page's audio contexts: it prints nothing of its own, has no loopback device, and
+// pauses as the page suspends those contexts.
 #include "platform/openal_extensions.h"
 
-extern "C" void emscripten_alcDevicePauseSOFT(ALCdevice* device);
-extern "C" void emscripten_alcDeviceResumeSOFT(ALCdevice* device);
+#include <emscripten.h>
 
 namespace korva::OpenAlExtensions {
 
@@ -15,8 +14,6 @@ ALCdevice* OpenLoopback() { return nullptr; }
 
 void Render(ALCdevice*, float*, int) {}
 
-void SetPaused(ALCdevice* device, bool isPaused) {
-  isPaused ? emscripten_alcDevicePauseSOFT(device) : emscripten_alcDeviceResumeSOFT(device);
-}
+void SetPaused(ALCdevice*, bool isPaused) { EM_ASM(korvaPage.pauseSound($0), isPaused); }
 
 }  // namespace korva::OpenAlExtensions

@@ -74,7 +74,8 @@ const korvaPage = (() => {
     };
     window.AudioContext.prototype = Audio.prototype;
   }
-  const wake = () => sounds.forEach((context) => context.state === "suspended" && context.resume());
+  let isSoundPaused = false;
+  const wake = () => isSoundPaused || sounds.forEach((context) => context.state === "suspended" && context.resume());
   for (const kind of ["touchend", "pointerup", "keydown"]) document.addEventListener(kind, wake, true);
 
   return {
@@ -91,6 +92,11 @@ const korvaPage = (() => {
       document.body.appendChild(later);
     },
     isStarted: () => isStarted,
+    // The game's sound device pauses by suspending the contexts that it mixes in.
+    pauseSound(isPaused) {
+      isSoundPaused = isPaused;
+      for (const context of sounds) isPaused ? context.suspend() : context.resume();
+    },
     fail(reason) { say(`Something went wrong, and the game stopped: ${reason}`, true); },
     showField(x, y, width, height) {
       place(x, y, width, height);
@@ -215,7 +221,11 @@ const korvaSave = (() => {
 
 var Module = {
   canvas: korvaPage.canvas,
-  preRun: [() => korvaSave.restore(FS)],
+  preRun: [() => {
+    korvaSave.restore(FS);
+    // The game hears the keyboard on its canvas alone, so that the page's own field takes what is typed.
+    ENV.SDL_EMSCRIPTEN_KEYBOARD_ELEMENT = "#canvas";
+  }],
   print: (line) => console.log(line),
   printErr: (line) => console.warn(line),
   // The download of the assets reports its progress here.
