@@ -4,6 +4,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -70,7 +71,12 @@ class StreamedVoice : public Voice {
   void Update(const Settings& settings) override {
     source_.Apply(settings);
     const ALint played = source_.Get(AL_BUFFERS_PROCESSED);
-    if (played > 0) alSourceUnqueueBuffers(source_.id(), played, buffers_.ids.data() + idle_);
+    if (played > 0) {
+      // The oldest queued are at the end: they join the idle ones, and the rest of the queue moves up behind them.
+      std::array<ALuint, kBlocks> done{};
+      alSourceUnqueueBuffers(source_.id(), played, done.data());
+      std::rotate(buffers_.ids.begin() + idle_, buffers_.ids.end() - played, buffers_.ids.end());
+    }
     for (idle_ += played; idle_ > 0 && Fill(buffers_.ids[idle_ - 1], settings.loop); --idle_) {
       alSourceQueueBuffers(source_.id(), 1, &buffers_.ids[idle_ - 1]);
     }
@@ -84,11 +90,7 @@ class StreamedVoice : public Voice {
 
   struct Buffers {
     Buffers() { alGenBuffers(kBlocks, ids.data()); }
-    ~Buffers() {
-      for (ALuint& id : ids) {
-        if (alIsBuffer(id)) alDeleteBuffers(1, &id);  // Not every OpenAL takes the name of one it no longer has.
-      }
-    }
+    ~Buffers() { alDeleteBuffers(kBlocks, ids.data()); }
     std::array<ALuint, kBlocks> ids{};
   };
 

@@ -243,9 +243,13 @@ var Module = {
   if (!probe.getContext("webgl2")) {
     return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
   }
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("service_worker.js").catch(() => {});
-  }
+  // The game's files go through the service worker, which keeps them for playing offline, once it controls the page.
+  const patienceForWorker = 3000;
+  const worker = !("serviceWorker" in navigator) ? Promise.resolve() : new Promise((ready) => {
+    setTimeout(ready, patienceForWorker);
+    navigator.serviceWorker.addEventListener("controllerchange", ready);
+    navigator.serviceWorker.register("service_worker.js").then(() => navigator.serviceWorker.controller && ready(), ready);
+  });
   korvaPage.fit();
   korvaPage.progress(0.05);
   // A download that fails throws where nothing catches it.
@@ -258,7 +262,7 @@ var Module = {
   }
 
   async function start() {
-    await korvaSave.load();
+    await Promise.all([korvaSave.load(), worker]);
     const script = document.createElement("script");
     script.src = "korvanest.js";
     script.onerror = () => korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
