@@ -118,7 +118,11 @@ async function main() {
       beforeLoad: (page) => page.evaluateOnNewDocument(recordFrames, screens),
     });
     await waitFor("the game to start", longestStart, () => phone.look(), 0.25);
-    const player = new Player(phone);
+    const clean = () => {
+      if (phone.errors.length) throw new Error(`the game failed:\n${phone.errors.join("\n")}`);
+      return false;
+    };
+    const player = new Player(phone, {onLook: async () => clean()});
     await player.playUntil((screen) => screen.reach("Buttons/GoLive"));
     // What follows Home in the background, and the service worker's copy, are part of the first visit.
     await waitFor("the first visit's downloads to end", longestDownload, () => Date.now() - lastSent > quietTime * 1000);
@@ -145,7 +149,7 @@ async function main() {
       const {heap, wasm} = await phone.memory();
       highest = Math.max(highest, heap + wasm);
     };
-    const dayPlayer = new Player(phone, {onLook: async () => (await sample(), false)});
+    const dayPlayer = new Player(phone, {onLook: async () => (await sample(), clean())});
     await dayPlayer.playDays(1);
     await sample();
     const record = await phone.page.evaluate(() => window.korvaBench);
