@@ -128,8 +128,13 @@ async function main() {
     await waitFor("the first visit's downloads to end", longestDownload, () => Date.now() - lastSent > quietTime * 1000);
     counting = false;
 
-    const download = sent.reduce((sum, each) => sum + each.bytes, 0);
+    // Everything counts, what follows Home in the background too; a file fetched again, as the service worker's copy
+    // may be, is told apart.
+    const seen = new Set(), sum = (list) => list.reduce((total, each) => total + each.bytes, 0);
+    const again = sent.filter(({path}) => seen.has(path) || !seen.add(path));
+    const download = sum(sent);
     report("first visit's download, as served", mb(download), mb(bounds.download), download <= bounds.download);
+    report("of which files fetched again", mb(sum(again)), "", true);
     const byFile = new Map();
     for (const {path, bytes} of sent) byFile.set(path, [(byFile.get(path)?.[0] || 0) + bytes, (byFile.get(path)?.[1] || 0) + 1]);
 
