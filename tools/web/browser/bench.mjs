@@ -92,7 +92,7 @@ function desktopFrames(width, height) {
   const frames = {};
   for (const line of report.split("\n")) {
     const row = /^(\S+(?:, \S+)?)\s+(\d+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)/.exec(line);
-    if (row) frames[row[1]] = Number(row[5]);
+    if (row) frames[row[1]] = {usual: Number(row[5]), worst: Number(row[7])};
   }
   if (!frames.home || !frames.live) throw new Error(`the desktop benchmark printed no frames of Home and the live:\n${report}`);
   return frames;
@@ -118,14 +118,23 @@ async function main() {
       beforeLoad: (page) => page.evaluateOnNewDocument(recordFrames, screens),
     });
     await waitFor("the game to start", longestStart, () => phone.look(), 0.25);
-    const player = new Player(phone);
+    const clean = () => {
+      if (phone.errors.length) throw new Error(`the game failed:\n${phone.errors.join("\n")}`);
+      return false;
+    };
+    const player = new Player(phone, {onLook: async () => clean()});
     await player.playUntil((screen) => screen.reach("Buttons/GoLive"));
     // What follows Home in the background, and the service worker's copy, are part of the first visit.
     await waitFor("the first visit's downloads to end", longestDownload, () => Date.now() - lastSent > quietTime * 1000);
     counting = false;
 
-    const download = sent.reduce((sum, each) => sum + each.bytes, 0);
+    // Everything counts, what follows Home in the background too; a file fetched again, as the service worker's copy
+    // may be, is told apart.
+    const seen = new Set(), sum = (list) => list.reduce((total, each) => total + each.bytes, 0);
+    const again = sent.filter(({path}) => seen.has(path) || !seen.add(path));
+    const download = sum(sent);
     report("first visit's download, as served", mb(download), mb(bounds.download), download <= bounds.download);
+    report("of which files fetched again", mb(sum(again)), "", true);
     const byFile = new Map();
     for (const {path, bytes} of sent) byFile.set(path, [(byFile.get(path)?.[0] || 0) + bytes, (byFile.get(path)?.[1] || 0) + 1]);
 
@@ -145,11 +154,14 @@ async function main() {
       const {heap, wasm} = await phone.memory();
       highest = Math.max(highest, heap + wasm);
     };
-    const dayPlayer = new Player(phone, {onLook: async () => (await sample(), false)});
+    const dayPlayer = new Player(phone, {onLook: async () => (await sample(), clean())});
     await dayPlayer.playDays(1);
     await sample();
     const record = await phone.page.evaluate(() => window.korvaBench);
-    const frames = frameTimes(record).filter((frame) => frame.at > record.looks[0][0]);
+    // The day's play begins on Home; what comes before it is the start, which the desktop's worst frame leaves out too.
+    const homeAt = record.looks.find((look) => look[2] === "home")[0];
+    const all = frameTimes(record), frames = all.filter((frame) => frame.at > homeAt);
+    const starting = all.filter((frame) => frame.at <= homeAt);
 
     const size = phone.page.viewport(), width = size.width * size.deviceScaleFactor;
     const height = size.height * size.deviceScaleFactor;
@@ -158,13 +170,17 @@ async function main() {
     const desktop = desktopFrames(width, height);
     for (const screen of ["home", "live"]) {
       const times = frames.filter((frame) => frame.screen === screen).map((frame) => frame.time);
-      const usual = median(times), share = usual / desktop[screen];
-      report(`${screen}: usual frame, ${times.length} frames, against the desktop's ${desktop[screen].toFixed(1)} ms`,
+      const usual = median(times), share = usual / desktop[screen].usual;
+      report(`${screen}: usual frame, ${times.length} frames, against the desktop's ${desktop[screen].usual.toFixed(1)} ms`,
         `${usual.toFixed(1)} ms (${share.toFixed(2)} x)`, `${bounds.frameShare} x`, share <= bounds.frameShare);
     }
     const worst = frames.reduce((most, frame) => (frame.time > most.time ? frame : most), {time: 0});
     report(`worst of the day's ${frames.length} frames (on ${worst.screen})`, `${worst.time.toFixed(1)} ms`,
       `${bounds.frame} ms`, worst.time <= bounds.frame);
+    const desktopWorst = Math.max(...Object.values(desktop).map((screen) => screen.worst));
+    report("the desktop's worst frame of the same day", `${desktopWorst.toFixed(1)} ms`, "", true);
+    const slowestStart = Math.max(...starting.map((frame) => frame.time));
+    report(`the slowest of the start's ${starting.length} frames, before Home`, `${slowestStart.toFixed(1)} ms`, "", true);
     const gaps = frames.map((frame) => frame.gap);
     report("the longest wait for a frame, at the display's pace", `${Math.max(...gaps).toFixed(1)} ms`, "", true);
     report("tab memory at most (JavaScript heap and wasm memory)", mb(highest), mb(bounds.memory), highest <= bounds.memory);
