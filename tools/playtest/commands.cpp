@@ -7,6 +7,7 @@
 
 #include "engine/core/toolchain.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/sight_json.h"
 #include "platform/machine.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
@@ -62,17 +63,6 @@ class Arguments {
   std::string_view rest_;
 };
 
-Reply Describe(const SeenObject& seen) {
-  const Vec2i corner = glm::round(seen.rect.min), size = Vec2i(glm::round(seen.rect.max)) - corner;
-  Reply json{{"path", seen.path}, {"types", seen.types}, {"rect", {corner.x, corner.y, size.x, size.y}}};
-  if (seen.text) json["text"] = *seen.text;
-  if (seen.sprite) json["sprite"] = *seen.sprite;
-  if (seen.animation) json["animation"] = *seen.animation;
-  if (seen.fill) json["fill"] = *seen.fill;
-  if (seen.press) json["press"] = {std::lround(seen.press->x), std::lround(seen.press->y)};
-  return json;
-}
-
 void Wait(Playtest& game, Arguments& arguments, Reply&) {
   const float seconds = arguments.Number(), frame = arguments.IsAtEnd() ? Playtest::kFrame : arguments.Number();
   if (frame < kShortestFrame) throw BadArguments();
@@ -82,7 +72,7 @@ void Wait(Playtest& game, Arguments& arguments, Reply&) {
 void Look(Playtest& game, Arguments&, Reply& reply) {
   reply["scene"] = Scenes::ActiveName();
   reply["objects"] = Reply::array();
-  for (const SeenObject& seen : game.Look()) reply["objects"].push_back(Describe(seen));
+  for (const SeenObject& seen : game.Look()) reply["objects"].push_back(Sight::ToJson(seen));
 }
 
 void Stats(Playtest& game, Arguments&, Reply& reply) {

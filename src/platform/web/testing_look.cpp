@@ -4,22 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scenes.h"
-#include "engine/scene/sight.h"
+#include "engine/scene/sight_json.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* korva_look() {
   using namespace korva;
   static std::string text;
   nlohmann::ordered_json objects = nlohmann::ordered_json::array();
-  for (const SeenObject& seen : Sight::Look()) {
-    const Vec2i corner = glm::round(seen.rect.min), size = Vec2i(glm::round(seen.rect.max)) - corner;
-    auto& object = objects.emplace_back(nlohmann::ordered_json{
-        {"path", seen.path}, {"types", seen.types}, {"rect", {corner.x, corner.y, size.x, size.y}}});
-    if (seen.text) object["text"] = *seen.text;
-    if (seen.sprite) object["sprite"] = *seen.sprite;
-    if (seen.animation) object["animation"] = *seen.animation;
-    if (seen.fill) object["fill"] = *seen.fill;
-    if (seen.press) object["press"] = {std::lround(seen.press->x), std::lround(seen.press->y)};
-  }
+  for (const SeenObject& seen : Sight::Look()) objects.push_back(Sight::ToJson(seen));
   // A text cut inside a letter must not end the look, as it does not end the playtest tool's.
   text = nlohmann::ordered_json{{"scene", Scenes::ActiveName()}, {"objects", std::move(objects)}}.dump(
       -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
