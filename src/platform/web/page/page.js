@@ -219,8 +219,62 @@ const korvaSave = (() => {
   };
 })();
 
+// The game's code and assets, fetched by the page itself so that they come while it checks the browser, and handed
+// to the game's loader once it runs. The assets report their progress on the loading bar.
+const korvaDownloads = (() => {
+  const assets = "korvanest.data", code = "korvanest.wasm";
+  let packed = null, compiled = null;
+
+  async function fetchAssets() {
+    const response = await fetch(assets);
+    if (!response.ok) throw new Error(`${assets}: ${response.status}`);
+    const total = Number(response.headers.get("Content-Length"));
+    if (!response.body || !total) return response.arrayBuffer();
+    const bytes = new Uint8Array(total), reader = response.body.getReader();
+    for (let loaded = 0; ;) {
+      const {done, value} = await reader.read();
+      if (done) return loaded === total ? bytes.buffer : bytes.slice(0, loaded).buffer;
+      if (loaded + value.length > total) throw new Error(`${assets} is longer than it said`);
+      bytes.set(value, loaded);
+      loaded += value.length;
+      korvaPage.progress(0.1 + (0.85 * loaded) / total);
+    }
+  }
+
+  // Compiled as it comes, where the host gives wasm its type.
+  function compile() {
+    const fetched = fetch(code).then((response) => {
+      if (!response.ok) throw new Error(`${code}: ${response.status}`);
+      return response;
+    });
+    return WebAssembly.compileStreaming(fetched.then((response) => response.clone()))
+      .catch(() => fetched.then((response) => response.arrayBuffer()).then((binary) => WebAssembly.compile(binary)));
+  }
+
+  return {
+    start() {
+      compiled = compile();
+      return Promise.all([fetchAssets().then((buffer) => (packed = buffer)), compiled]);
+    },
+    // For the game's loader: what was fetched, once.
+    take(name) {
+      if (!name.endsWith(assets)) return null;
+      const buffer = packed;
+      packed = null;
+      return buffer;
+    },
+    instantiate(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((failure) => korvaPage.fail(`${failure}`));
+      return {};
+    },
+  };
+})();
+
 var Module = {
   canvas: korvaPage.canvas,
+  getPreloadedPackage: (name) => korvaDownloads.take(name),
+  instantiateWasm: (imports, receive) => korvaDownloads.instantiate(imports, receive),
   preRun: [() => {
     korvaSave.restore(FS);
     // The game hears the keyboard on its canvas alone, so that the page's own field takes what is typed.
@@ -239,10 +293,6 @@ var Module = {
 };
 
 (() => {
-  const probe = document.createElement("canvas");
-  if (!probe.getContext("webgl2")) {
-    return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
-  }
   // The game's files go through the service worker, which keeps them for playing offline, once it controls the page.
   const patienceForWorker = 3000;
   const worker = !("serviceWorker" in navigator) ? Promise.resolve() : new Promise((ready) => {
@@ -261,8 +311,35 @@ var Module = {
     window.korvaLook = () => JSON.parse(Module.ccall("korva_look", "string", [], []));
   }
 
+  // The browser's first WebGL context starts its GPU side, which takes long on a software renderer. A worker asks for
+  // it, so that the page goes on meanwhile; where a worker can't have one, the page asks itself.
+  function hasWebGl2() {
+    const probe = () => Boolean(document.createElement("canvas").getContext("webgl2"));
+    if (typeof OffscreenCanvas === "undefined" || typeof Worker === "undefined") return Promise.resolve(probe());
+    const asking = "postMessage(Boolean(new OffscreenCanvas(1, 1).getContext('webgl2')))";
+    return new Promise((answer) => {
+      const worker = new Worker(URL.createObjectURL(new Blob([asking], {type: "text/javascript"})));
+      const settle = (hasIt) => {
+        worker.terminate();
+        answer(hasIt || probe());
+      };
+      worker.onmessage = (event) => settle(event.data);
+      worker.onerror = () => settle(false);
+    });
+  }
+
   async function start() {
-    await Promise.all([korvaSave.load(), worker]);
+    const saved = korvaSave.load();
+    await worker;
+    const downloads = korvaDownloads.start();
+    if (!(await hasWebGl2())) {
+      return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
+    }
+    try {
+      await Promise.all([saved, downloads]);
+    } catch {
+      return korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
+    }
     const script = document.createElement("script");
     script.src = "korvanest.js";
     script.onerror = () => korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
