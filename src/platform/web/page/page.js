@@ -91,13 +91,16 @@ const korvaPage = (() => {
       later.src = "later_fonts.js";
       document.body.appendChild(later);
     },
-    isStarted: () => isStarted,
     // The game's sound device pauses by suspending the contexts that it mixes in.
     pauseSound(isPaused) {
       isSoundPaused = isPaused;
       for (const context of sounds) isPaused ? context.suspend() : context.resume();
     },
     fail(reason) { say(`Something went wrong, and the game stopped: ${reason}`, true); },
+    // Once the game runs, what it downloads later is no longer the page's to tell of.
+    couldNotLoad() {
+      if (!isStarted) say("The game could not be loaded. Check the connection and try again.", true);
+    },
     showField(x, y, width, height) {
       place(x, y, width, height);
       if (isFieldShown) return;
@@ -233,9 +236,7 @@ var Module = {
     const share = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
     if (share) korvaPage.progress((0.1 + (0.85 * share[1]) / share[2]));
   },
-  onAbort() {
-    if (!korvaPage.isStarted()) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
-  },
+  onAbort: () => korvaPage.couldNotLoad(),
 };
 
 (() => {
@@ -252,10 +253,8 @@ var Module = {
   });
   korvaPage.fit();
   korvaPage.progress(0.05);
-  // A download that fails throws where nothing catches it.
-  window.addEventListener("error", () => {
-    if (!korvaPage.isStarted()) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
-  });
+  // A download that fails throws where nothing catches it, or, for the wasm, rejects a promise that nothing awaits.
+  for (const kind of ["error", "unhandledrejection"]) window.addEventListener(kind, korvaPage.couldNotLoad);
   // For the browser test: what the playtest tool's look tells, in canvas pixels.
   if (new URLSearchParams(location.search).has("testing")) {
     window.korvaLook = () => JSON.parse(Module.ccall("korva_look", "string", [], []));
@@ -265,7 +264,7 @@ var Module = {
     await Promise.all([korvaSave.load(), worker]);
     const script = document.createElement("script");
     script.src = "korvanest.js";
-    script.onerror = () => korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
+    script.onerror = korvaPage.couldNotLoad;
     document.body.appendChild(script);
   }
 
