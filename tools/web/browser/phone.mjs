@@ -41,7 +41,8 @@ export async function serve({onSent, cutsOff} = {}) {
   if (cutsOff) {
     const [answer] = server.listeners("request");
     server.removeAllListeners("request");
-    server.on("request", (request, response) => (cutsOff(request.url) ? request.socket.destroy() : answer(request, response)));
+    server.on("request", (request, response) =>
+      (cutsOff(request.url) ? request.socket.destroy() : answer(request, response)));
   }
   if (onSent) {
     server.prependListener("request", (request, response) => {
@@ -73,15 +74,15 @@ export function launch({profile}) {
 }
 
 export class Phone {
-  // `beforeLoad` is given the page before each of its loads; `query` is the page's, after the "?".
-  static async start({profile, address, beforeLoad, query}) {
+  // `beforeLoad` is given the page before each of its loads.
+  static async start({profile, address, beforeLoad}) {
     const phone = new Phone(await launch({profile}), address);
-    await phone.open({beforeLoad, query});
+    await phone.open({beforeLoad});
     return phone;
   }
 
   // A phone of its own in a browser that is already running: a fresh profile of the browser's, with no storage,
-  // service worker or lock of any other.
+  // service worker or lock of any other. `query` is the page's, after the "?".
   static async startIn(browser, {address, beforeLoad, query}) {
     const phone = new Phone(browser, address);
     phone.context = await browser.createBrowserContext();

@@ -9,7 +9,10 @@ import {
 
 const home = (screen) => screen.reach("Buttons/GoLive");
 // Home, waited for with nothing touched.
-const homeSeen = (phone) => waitFor("Home", longestSettle, async () => home(await glance(phone)) && glance(phone));
+const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
+  const screen = await glance(phone);
+  return home(screen) && screen;
+});
 const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
 const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
 // What the store logs at each flush that the browser refuses.
@@ -19,13 +22,23 @@ const notSaved = /progress is not saved, and will be tried again/;
 function shown(phone) {
   return phone.page.evaluate(() => {
     const box = document.getElementById("message"), button = document.getElementById("retry");
-    const isSeen = (element) => !element.hidden && element.checkVisibility() && element.getBoundingClientRect().width > 0;
+    const isSeen = (element) => !element.hidden && element.getBoundingClientRect().width > 0 &&
+      element.checkVisibility({opacityProperty: true, visibilityProperty: true});
     return {
       reason: isSeen(box) ? document.getElementById("reason").textContent : null,
       canRetry: isSeen(button) && button.textContent,
       isLoading: !document.getElementById("loading").hidden,
       hasGame: Boolean(document.querySelector('script[src="korvanest.js"]')),
     };
+  });
+}
+
+async function messageShown(phone, what) {
+  return waitFor(what, longestSettle, async () => {
+    const now = await shown(phone);
+    return now.reason && now;
+  }).catch(async () => {
+    throw new Failure(`waiting for ${what}, the page shows ${JSON.stringify(await shown(phone))}`);
   });
 }
 
@@ -40,10 +53,10 @@ async function noWebGl2(browser, address) {
       };
     }),
   });
-  const seen = await waitFor("the page's message", longestSettle, async () => (await shown(phone)).reason && shown(phone));
+  const seen = await messageShown(phone, "the page to say that it can't run");
   check(/can't run Korva Nest: it has no WebGL 2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
   check(!seen.canRetry && !seen.isLoading && !seen.hasGame,
-    `with no WebGL 2 the page ${seen.canRetry ? "offers to try again" : seen.isLoading ? "still loads" : "loads the game"}`);
+    `with no WebGL 2 the page ${seen.canRetry ? "offers to try again" : seen.isLoading ? "still loads" : "loads it"}`);
   shouldBeClean(phone);
   await phone.close();
 }
@@ -110,7 +123,8 @@ async function storageRefused(browser, address) {
   await flushChange(phone, 2);
   await flushChange(phone, 3);
   now = await state();
-  check(now.aborted > 0 && now.stored === 0, `with storage full, ${now.aborted} writes were aborted, ${now.stored} stored`);
+  check(now.aborted > 0 && now.stored === 0,
+    `with storage full, ${now.aborted} writes were aborted and ${now.stored} stored`);
   check(now.notices.length === 1, `the page told that progress is not kept ${now.notices.length} times`);
 
   begin("storage working again: a later flush stores the game");
@@ -138,10 +152,7 @@ async function failedDownloads(browser, address) {
       begin(`opening the page while the download of ${file} fails`);
       cut = file;
       const phone = await Phone.startIn(browser, {address});
-      const seen = await waitFor(`the page to say that ${file} failed`, longestSettle, async () =>
-        (await shown(phone)).reason && shown(phone)).catch(async () => {
-        throw new Failure(`with a failed download the page shows ${JSON.stringify(await shown(phone))}`);
-      });
+      const seen = await messageShown(phone, `the page to say that ${file} failed`);
       check(seen.reason === couldNotLoad && seen.canRetry === "Try again",
         `with a failed download the page says "${seen.reason}", and offers "${seen.canRetry}"`);
       cut = null;

@@ -25,6 +25,8 @@ const chatLine = "Hello from a phone!";
 const widestShape = 3 / 4, shapeTolerance = 0.02;
 // How far a finger's move may be from where the page took it to be, in canvas pixels.
 const touchTolerance = 4;
+// A phone's buzz is short: the longest kind, a plain vibration, is well under this, in milliseconds.
+const longestBuzz = 1000;
 
 const home = (screen) => screen.reach("Buttons/GoLive");
 const dayShown = (screen) => screen.find("Extras/Day/Number")?.text;
@@ -81,10 +83,12 @@ const buzzes = (phone) => phone.page.evaluate(() => korvaBuzzes.splice(0));
 // A fan's request is a success, two buzzes with a pause; a cut or a bite is a light tap, one buzz shorter than those.
 function shouldHaveBuzzed(patterns) {
   const told = JSON.stringify([...new Set(patterns.map((pattern) => pattern.join(" ")))]);
-  const isPattern = (pattern) => pattern.length % 2 && pattern.every((ms) => Number.isInteger(ms) && ms > 0 && ms <= 1000);
+  const isPattern = (pattern) =>
+    pattern.length % 2 && pattern.every((ms) => Number.isInteger(ms) && ms > 0 && ms <= longestBuzz);
   check(patterns.every(isPattern), `the game asked the phone to vibrate ${told}`);
   const success = patterns.find((pattern) => pattern.length === 3);
-  const light = success && patterns.find((pattern) => pattern.length === 1 && pattern[0] < Math.min(success[0], success[2]));
+  const light = success &&
+    patterns.find((pattern) => pattern.length === 1 && pattern[0] < Math.min(success[0], success[2]));
   check(success && light, `through the first day the phone vibrated ${told}: no success and light tap among them`);
 }
 
@@ -222,7 +226,8 @@ async function reload(phone) {
 async function vibrationOff(phone) {
   begin("switching vibration off, and going live until a fan's request");
   await phone.tap((await glance(phone)).reach("Settings"));
-  const toggle = await waitFor("the settings", longestSettle, async () => (await glance(phone)).reach("VibrationRow/Vibration"));
+  const toggle = await waitFor("the settings", longestSettle, async () =>
+    (await glance(phone)).reach("VibrationRow/Vibration"));
   await phone.tap(toggle);
   await buzzes(phone);
   await playerOn(phone).playUntil((screen) => screen.reach("Start"));  // Once the request is read.
