@@ -23,8 +23,9 @@ const {values: options} = parseArgs({options: {"update-docs": {type: "boolean", 
 const chatLine = "Hello from a phone!";
 // A wider screen shows the game's 3:4 picture in its middle.
 const widestShape = 3 / 4, shapeTolerance = 0.02;
-// How far a finger's move may be from where the page took it to be, in canvas pixels.
-const touchTolerance = 4;
+// How far a finger's move may be from where the game took it to be, in canvas pixels: the browser tells of a finger
+// in whole page pixels, of three canvas pixels each. The moves that tell fingers apart are many times this.
+const touchTolerance = 10;
 // A phone's buzz is short: the longest kind, a plain vibration, is well under this, in milliseconds.
 const longestBuzz = 1000;
 
