@@ -100,13 +100,13 @@ function centresUnder(seen, path) {
 }
 
 // A food drawn by one finger while a second comes down, moves and lifts: the first finger is the pointer throughout,
-// so that what it holds follows it alone. Returns false when no food waits to be eaten.
+// so that what it holds keeps its grip on the first alone. Returns false when no food waits to be eaten.
 async function dragWithSecondFinger(phone, screen) {
   const food = screen.controls().find((object) => /\/(Plate|ServingTable)\/[^/]+$/.test(object.path));
   if (!food) return false;
   begin("drawing a food while a second finger comes down, moves and lifts");
   const [width, height] = (await phone.look()).canvas;
-  let finger = food.press, centres;
+  let finger = food.press;
   const by = (right, down) => (finger = [finger[0] + right * width, finger[1] + down * height]);
   const after = async (move) => {
     await move();
@@ -114,23 +114,26 @@ async function dragWithSecondFinger(phone, screen) {
     await phone.wait(0.1);
     return centresUnder(await phone.look(), food.path);
   };
-  const shouldFollow = async (what, move) => {
-    const from = finger, next = await after(move), [right, down] = [finger[0] - from[0], finger[1] - from[1]];
-    const followed = next.filter(([path, [x, y]]) => centres.some(([was, [fromX, fromY]]) =>
-      was === path && Math.hypot(x - fromX - right, y - fromY - down) <= touchTolerance));
-    check(followed.length, `${what}, nothing of ${food.path} followed the first finger, moved by ${[right, down]}`);
-    centres = next;
-  };
+  const near = ([x, y], [toX, toY]) => Math.hypot(x - toX, y - toY) <= touchTolerance;
   await phone.down(finger);
-  centres = await after(() => phone.move(by(0, -0.04)));
-  await shouldFollow("drawn by one finger", () => phone.move(by(0.12, 0)));
-  await phone.otherDown([0.15 * width, 0.3 * height]);
-  await shouldFollow("with a second finger down", async () => {
-    await phone.otherMove([0.35 * width, 0.4 * height]);
-    await phone.move(by(-0.2, 0));
-  });
-  await phone.otherUp();
-  await shouldFollow("after the second finger was lifted", () => phone.move(by(0.1, -0.01)));
+  const taken = await after(() => phone.move(by(0, -0.04)));
+  const from = finger, drawn = await after(() => phone.move(by(0.12, 0)));
+  // What moved as the finger did is held, at so far from the finger.
+  const grips = drawn.filter(([path, [x, y]]) => taken.some(([was, [takenX, takenY]]) =>
+    was === path && near([x - takenX, y - takenY], [finger[0] - from[0], finger[1] - from[1]])))
+    .map(([path, [x, y]]) => [path, [x - finger[0], y - finger[1]]]);
+  check(grips.length, `nothing of ${food.path} followed the finger that drew it`);
+  const shouldHold = async (what, move) => {
+    const now = await after(move);
+    const isHeld = ([path, [x, y]]) =>
+      grips.some(([held, grip]) => held === path && near([x - finger[0], y - finger[1]], grip));
+    check(now.some(isHeld), `${what}, ${food.path} is no longer held at the first finger`);
+  };
+  await shouldHold("with a second finger down", () => phone.otherDown([0.15 * width, 0.3 * height]));
+  await shouldHold("with the second finger moving", () => phone.otherMove([0.35 * width, 0.4 * height]));
+  await shouldHold("with the first finger moving beside the second", () => phone.move(by(-0.2, 0)));
+  await shouldHold("after the second finger was lifted", () => phone.otherUp());
+  await shouldHold("drawn on by the first finger alone", () => phone.move(by(0.1, -0.01)));
   await phone.up();
   return true;
 }
