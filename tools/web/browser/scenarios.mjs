@@ -62,7 +62,7 @@ async function noWebGl2(browser, address) {
 }
 
 // The browser's storage as a test sets it: "refused" (private mode: the database does not open), "full" (every write
-// is aborted, as over quota) or "working".
+// is aborted, as over quota) or "working". Each load of the page starts refused.
 function storageAs(page) {
   return page.evaluateOnNewDocument(() => {
     window.korvaStorage = "refused";
@@ -104,15 +104,19 @@ async function flushChange(phone, turns) {
   return turns % 2 ? 0 : 1;
 }
 
+async function openSettings(phone) {
+  await waitForGame(phone);
+  await phone.tap((await homeSeen(phone)).reach("Settings"));
+  await waitFor("the settings", longestSettle, async () => (await glance(phone)).reach("MusicRow/Music"));
+}
+
 async function storageRefused(browser, address) {
   begin("playing with the browser's storage refused");
   const phone = await Phone.startIn(browser, {address, beforeLoad: storageAs});
   const state = () => phone.page.evaluate(() => ({
     notices: korvaNotices, aborted: korvaAborted, stored: korvaSave.stored(),
   }));
-  await waitForGame(phone);
-  await phone.tap((await homeSeen(phone)).reach("Settings"));
-  await waitFor("the settings", longestSettle, async () => (await glance(phone)).reach("MusicRow/Music"));
+  await openSettings(phone);
   await flushChange(phone, 1);
   let now = await state();
   check(now.notices.length === 1 && now.notices[0] === notKept,
@@ -135,6 +139,20 @@ async function storageRefused(browser, address) {
   check(kept?.IsBgmOn === music && Object.keys(kept).some((key) => key.endsWith(".gamedata")),
     `once storage works, the browser keeps ${JSON.stringify(kept && Object.keys(kept))} with Music ${kept?.IsBgmOn}`);
   check((await state()).notices.length === 1, "the page told again that progress is not kept");
+
+  begin("a visit whose start the storage refuses, and which it takes later: the save that it never read stays");
+  await phone.reload();
+  await openSettings(phone);
+  await phone.page.evaluate(() => (korvaStorage = "working"));
+  await flushChange(phone, 1);  // Music off, where the save has it on.
+  await phone.hide();  // Once more, whatever the first flush found.
+  await phone.show();
+  now = await state();
+  const after = await phone.savedPreferences();
+  check(now.stored === 0 && JSON.stringify(after) === JSON.stringify(kept),
+    `a game that began without its save stored ${now.stored} times over it, and left Music at ${after?.IsBgmOn}`);
+  check(now.notices.length === 1 && now.notices[0] === notKept,
+    `with storage refused again, the page told [${now.notices.join(" | ")}]`);
   shouldBeClean(phone, (error) => notSaved.test(error));
   await phone.close();
 }

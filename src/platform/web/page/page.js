@@ -127,7 +127,7 @@ const korvaPage = (() => {
 const korvaSave = (() => {
   const base = "korvanest", table = "files";
   let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
-  let stored = 0;
+  let stored = 0, isOpening = false, isSaveUnread = false;
 
   function tell() {
     isRefused = true;
@@ -191,6 +191,20 @@ const korvaSave = (() => {
     transaction.onabort = retry;
   }
 
+  // The storage that refused the start of the game works now. What it already holds is a save that this game never
+  // read: it stays as it is for the next visit, and nothing of this one is written over it.
+  async function adopt(database) {
+    isOpening = false;
+    if (!database) return;
+    if ((await readAll(database)).size) {
+      isSaveUnread = true;
+      database.close();
+      return;
+    }
+    db = database;
+    if (pending.size && !isWriting) write();
+  }
+
   return {
     async load() {
       db = await open();
@@ -210,7 +224,10 @@ const korvaSave = (() => {
     // Returns 0 while the browser refuses what is saved.
     store() {
       if (!db) {
-        open().then((database) => (db = database) && pending.size && !isWriting && write());
+        if (!isOpening && !isSaveUnread) {
+          isOpening = true;
+          open().then(adopt);
+        }
         tell();
         return 0;
       }
