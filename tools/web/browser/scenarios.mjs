@@ -62,18 +62,24 @@ async function noWebGl2(browser, address) {
 }
 
 // The browser's storage as a test sets it: "refused" (private mode: the database does not open), "full" (every write
-// is aborted, as over quota) or "working". Each load of the page starts refused.
+// is aborted, as over quota) or "working". Each load of the page starts refused. `korvaLoseConnections()` lets go
+// of every connection opened so far, as a phone's browser may while the page sleeps in the background.
 function storageAs(page) {
   return page.evaluateOnNewDocument(() => {
     window.korvaStorage = "refused";
     window.korvaAborted = 0;
     window.korvaNotices = [];
     const open = IDBFactory.prototype.open, transaction = IDBDatabase.prototype.transaction;
+    const opened = [], lost = new Set();
+    window.korvaLoseConnections = () => opened.forEach((connection) => lost.add(connection));
     IDBFactory.prototype.open = function (...options) {
       if (window.korvaStorage === "refused") throw new DOMException("The operation is insecure.", "SecurityError");
-      return open.apply(this, options);
+      const opening = open.apply(this, options);
+      opening.addEventListener("success", () => opened.push(opening.result));
+      return opening;
     };
     IDBDatabase.prototype.transaction = function (names, mode, ...options) {
+      if (lost.has(this)) throw new DOMException("The database connection is closing.", "InvalidStateError");
       const writing = transaction.call(this, names, mode, ...options);
       if (window.korvaStorage === "full" && mode === "readwrite") {
         queueMicrotask(() => {
@@ -135,18 +141,28 @@ async function storageRefused(browser, address) {
   await phone.page.evaluate(() => (korvaStorage = "working"));
   const music = await flushChange(phone, 4);
   await waitFor("a flush to reach the browser's disk", longestSettle, async () => (await state()).stored > 0);
-  const kept = await phone.savedPreferences();
-  check(kept?.IsBgmOn === music && Object.keys(kept).some((key) => key.endsWith(".gamedata")),
-    `once storage works, the browser keeps ${JSON.stringify(kept && Object.keys(kept))} with Music ${kept?.IsBgmOn}`);
+  const firstKept = await phone.savedPreferences();
+  check(firstKept?.IsBgmOn === music && Object.keys(firstKept).some((key) => key.endsWith(".gamedata")),
+    `once storage works, the browser keeps ${JSON.stringify(firstKept && Object.keys(firstKept))} with Music ` +
+    `${firstKept?.IsBgmOn}`);
   check((await state()).notices.length === 1, "the page told again that progress is not kept");
+
+  begin("the browser lets go of the storage's connection: a later flush opens another");
+  await phone.page.evaluate(() => korvaLoseConnections());
+  const storedBefore = (await state()).stored;
+  const musicLast = await flushChange(phone, 5);
+  await phone.hide();  // Once more, whatever the first flush found.
+  await phone.show();
+  await waitFor("a flush to reach the browser's disk", longestSettle, async () => (await state()).stored > storedBefore);
+  const kept = await phone.savedPreferences();
+  check(kept?.IsBgmOn === musicLast, `after a lost connection the browser keeps Music at ${kept?.IsBgmOn}`);
 
   begin("a visit whose start the storage refuses, and which it takes later: the save that it never read stays");
   await phone.reload();
   await openSettings(phone);
   await phone.page.evaluate(() => (korvaStorage = "working"));
-  await flushChange(phone, 1);  // Music off, where the save has it on.
-  await phone.hide();  // Once more, whatever the first flush found.
-  await phone.show();
+  await flushChange(phone, 1);
+  await flushChange(phone, 2);  // Music on, where the save has it off.
   now = await state();
   const after = await phone.savedPreferences();
   check(now.stored === 0 && JSON.stringify(after) === JSON.stringify(kept),

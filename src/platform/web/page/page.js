@@ -127,7 +127,7 @@ const korvaPage = (() => {
 const korvaSave = (() => {
   const base = "korvanest", table = "files";
   let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
-  let stored = 0, isOpening = false, isSaveUnread = false;
+  let stored = 0, isOpening = false, hasOpened = false, isSaveUnread = false;
 
   function tell() {
     isRefused = true;
@@ -178,6 +178,7 @@ const korvaSave = (() => {
     try {
       transaction = db.transaction(table, "readwrite", {durability: "strict"});
     } catch (refusal) {
+      db = null;  // A connection that the browser has let go of takes nothing more: the next flush opens another.
       return retry();
     }
     const files = transaction.objectStore(table);
@@ -191,17 +192,18 @@ const korvaSave = (() => {
     transaction.onabort = retry;
   }
 
-  // The storage that refused the start of the game works now. What it already holds is a save that this game never
-  // read: it stays as it is for the next visit, and nothing of this one is written over it.
+  // The storage works again. Where it refused the start of the game, what it already holds is a save that this game
+  // never read: it stays as it is for the next visit, and nothing of this one is written over it.
   async function adopt(database) {
     isOpening = false;
     if (!database) return;
-    if ((await readAll(database)).size) {
+    if (!hasOpened && (await readAll(database)).size) {
       isSaveUnread = true;
       database.close();
       return;
     }
     db = database;
+    hasOpened = true;
     if (pending.size && !isWriting) write();
   }
 
@@ -209,6 +211,7 @@ const korvaSave = (() => {
     async load() {
       db = await open();
       if (!db) return;
+      hasOpened = true;
       saved = await readAll(db);
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist();  // Not to be evicted.
     },
