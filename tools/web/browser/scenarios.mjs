@@ -122,6 +122,8 @@ async function storageRefused(browser, address) {
   const state = () => phone.page.evaluate(() => ({
     notices: korvaNotices, aborted: korvaAborted, stored: korvaSave.stored(),
   }));
+  const storedAfter = (count) =>
+    waitFor("a flush to reach the browser's disk", longestSettle, async () => (await state()).stored > count);
   await openSettings(phone);
   await flushChange(phone, 1);
   let now = await state();
@@ -140,7 +142,7 @@ async function storageRefused(browser, address) {
   begin("storage working again: a later flush stores the game");
   await phone.page.evaluate(() => (korvaStorage = "working"));
   const music = await flushChange(phone, 4);
-  await waitFor("a flush to reach the browser's disk", longestSettle, async () => (await state()).stored > 0);
+  await storedAfter(0);
   const firstKept = await phone.savedPreferences();
   check(firstKept?.IsBgmOn === music && Object.keys(firstKept).some((key) => key.endsWith(".gamedata")),
     `once storage works, the browser keeps ${JSON.stringify(firstKept && Object.keys(firstKept))} with Music ` +
@@ -153,7 +155,7 @@ async function storageRefused(browser, address) {
   const musicLast = await flushChange(phone, 5);
   await phone.hide();  // Once more, whatever the first flush found.
   await phone.show();
-  await waitFor("a flush to reach the browser's disk", longestSettle, async () => (await state()).stored > storedBefore);
+  await storedAfter(storedBefore);
   const kept = await phone.savedPreferences();
   check(kept?.IsBgmOn === musicLast, `after a lost connection the browser keeps Music at ${kept?.IsBgmOn}`);
 
