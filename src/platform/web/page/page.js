@@ -125,7 +125,7 @@ const korvaPage = (() => {
 // The save, in the browser's storage. A change reaches it in one transaction, whole or not at all, and counts as
 // stored only once the browser has written it to disk.
 const korvaSave = (() => {
-  const base = "korvanest", table = "files";
+  const base = "korvanest", table = "files", retryTime = 2000;
   let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
   let stored = 0, isOpening = false, hasOpened = false, isSaveUnread = false;
 
@@ -173,6 +173,7 @@ const korvaSave = (() => {
       isWriting = false;
       for (const [file, bytes] of batch) if (!pending.has(file)) pending.set(file, bytes);
       tell();
+      setTimeout(attempt, retryTime);  // Not only at the game's next change, which may be long in coming.
     };
     let transaction;
     try {
@@ -207,6 +208,16 @@ const korvaSave = (() => {
     if (pending.size && !isWriting) write();
   }
 
+  // Writes what is pending, or asks for the storage again where the browser has none to give.
+  function attempt() {
+    if (db) {
+      if (pending.size && !isWriting) write();
+    } else if (!isOpening && !isSaveUnread) {
+      isOpening = true;
+      open().then(adopt);
+    }
+  }
+
   return {
     async load() {
       db = await open();
@@ -226,16 +237,9 @@ const korvaSave = (() => {
     change(file, bytes) { pending.set(file, bytes); },
     // Returns 0 while the browser refuses what is saved.
     store() {
-      if (!db) {
-        if (!isOpening && !isSaveUnread) {
-          isOpening = true;
-          open().then(adopt);
-        }
-        tell();
-        return 0;
-      }
-      if (pending.size && !isWriting) write();
-      return isRefused ? 0 : 1;
+      attempt();
+      if (!db) tell();
+      return db && !isRefused ? 1 : 0;
     },
     // How many changes have reached the disk, for tests.
     stored: () => stored,
