@@ -299,20 +299,19 @@ const korvaDownloads = (() => {
 })();
 
 // The browser's first WebGL context starts its GPU side, which takes long on a software renderer. A worker asks for
-// one as the page starts, so that the page goes on meanwhile; where a worker can't have one, the page asks itself.
-const korvaWebGl2 = (() => {
-  const probe = () => Boolean(document.createElement("canvas").getContext("webgl2"));
-  if (typeof OffscreenCanvas === "undefined" || typeof Worker === "undefined") return Promise.resolve(probe());
-  const asking = "postMessage(Boolean(new OffscreenCanvas(1, 1).getContext('webgl2')))";
-  return new Promise((answer) => {
-    const worker = new Worker(URL.createObjectURL(new Blob([asking], {type: "text/javascript"})));
-    const settle = (hasIt) => {
-      worker.terminate();
-      answer(hasIt || probe());
-    };
-    worker.onmessage = (event) => settle(event.data);
-    worker.onerror = () => settle(false);
-  });
+// one as the page starts, so that the page goes on meanwhile; then the page asks for itself, which is quick by then.
+const korvaWebGl2 = (async () => {
+  if (typeof OffscreenCanvas !== "undefined" && typeof Worker !== "undefined") {
+    const asking = "new OffscreenCanvas(1, 1).getContext('webgl2'); postMessage(0)";
+    await new Promise((answered) => {
+      const worker = new Worker(URL.createObjectURL(new Blob([asking], {type: "text/javascript"})));
+      worker.onmessage = worker.onerror = () => {
+        worker.terminate();
+        answered();
+      };
+    });
+  }
+  return Boolean(document.createElement("canvas").getContext("webgl2"));
 })();
 
 var Module = {
@@ -320,9 +319,6 @@ var Module = {
   getPreloadedPackage: (name) => korvaDownloads.take(name),
   instantiateWasm: (imports, receive) => korvaDownloads.instantiate(imports, receive),
   preRun: [() => {
-    // Its code and assets are made ready meanwhile, but the game starts only once WebGL 2 is known to be there.
-    Module.addRunDependency("webgl2");
-    korvaWebGl2.then((hasIt) => hasIt && Module.removeRunDependency("webgl2"));
     korvaSave.restore(FS);
     // The game hears the keyboard on its canvas alone, so that the page's own field takes what is typed.
     ENV.SDL_EMSCRIPTEN_KEYBOARD_ELEMENT = "#canvas";
@@ -358,13 +354,13 @@ var Module = {
     const saved = korvaSave.load();
     await worker;
     const downloads = korvaDownloads.start();
-    korvaWebGl2.then((hasIt) => hasIt ||
-      korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false));
+    if (!(await korvaWebGl2)) {
+      return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
+    }
     try {
       await Promise.all([saved, downloads]);
     } catch {
-      if (await korvaWebGl2) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
-      return;
+      return korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
     }
     const script = document.createElement("script");
     script.src = "korvanest.js";
