@@ -239,8 +239,13 @@ var Module = {
 };
 
 (() => {
-  const probe = document.createElement("canvas");
-  if (!probe.getContext("webgl2")) {
+  // The game's own context: opaque, with no depth, stencil or smoothing, as the game draws, and keeping its picture
+  // from frame to frame, so that a frame draws again only what changed.
+  const gl = korvaPage.canvas.getContext("webgl2", {
+    alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true,
+  });
+  Module.preinitializedWebGLContext = gl;
+  if (!gl) {
     return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
   }
   // The game's files go through the service worker, which keeps them for playing offline, once it controls the page.
