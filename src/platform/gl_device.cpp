@@ -200,7 +200,9 @@ class GlDevice final : public GraphicsDevice {
       const bool isAnew = !lastFrame_.isBegun || size != lastSize_ || frame_.clears != lastFrame_.clears;
       const Rect window{{0, 0}, size};
       const std::vector<Rect> area = isAnew ? std::vector{window} : ChangedArea(lastFrame_.quads, frame_.quads, size);
-      for (const WindowStep& step : frame_.steps) Perform(step, area);
+      for (const WindowStep& step : frame_.steps) {
+        if (!area.empty()) Perform(step, area);
+      }
     }
     lastFrame_ = std::move(frame_);
     lastFrame_.steps.clear();
@@ -254,7 +256,7 @@ class GlDevice final : public GraphicsDevice {
         }
         frame_.textures.insert(NameOf(call.texture));
       }
-      frame_.textures.insert(NameOf(pass->mask));
+      if (pass->mask != TextureId::None) frame_.textures.insert(NameOf(pass->mask));
     }
     if (frame_.isDrawn) return Perform(step, {});
     frame_.steps.push_back(std::move(step));
@@ -268,6 +270,7 @@ class GlDevice final : public GraphicsDevice {
     frame_.steps.clear();
   }
 
+  // All of it where `area` is empty.
   void Perform(const WindowStep& step, std::span<const Rect> area) {
     if (const auto* clear = std::get_if<WindowClear>(&step)) {
       if (area.empty()) return ClearNow(TextureId::None, clear->color, clear->area);

@@ -77,6 +77,8 @@ TEST_F(KeptWindow, ShowsWhatAWholeDrawingWouldAsThingsMoveTurnHideAndReorder) {
     const Bitmap shown = Frame();
     ExpectSame(shown, Graphics::Screenshot(), frame);
   }
+  const Bitmap unchanged = Frame();
+  ExpectSame(unchanged, Graphics::Screenshot(), 8);
 }
 
 TEST_F(KeptWindow, LeavesAloneWhatDidNotChange) {
@@ -91,12 +93,15 @@ TEST_F(KeptWindow, LeavesAloneWhatDidNotChange) {
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
 
-  walker->object()->SetLocalPosition({-2, -5});
-  const Bitmap shown = Frame();
-  const auto pixel = [&](Vec2i at) {
-    return std::vector(&shown.pixels[4 * (at.y * kSize.x + at.x)], &shown.pixels[4 * (at.y * kSize.x + at.x) + 4]);
+  // Its top right pixels, the first row first.
+  const auto marked = [](const Bitmap& shown) {
+    const auto at = shown.pixels.begin() + 4 * (kSize.x + kSize.x - 2);
+    return std::vector(at, at + 4);
   };
-  EXPECT_EQ(pixel({kSize.x - 2, 1}), (std::vector<std::uint8_t>{255, 255, 0, 255}));
+  const std::vector<std::uint8_t> mark{255, 255, 0, 255};
+  EXPECT_EQ(marked(Frame()), mark) << "with nothing changed";
+  walker->object()->SetLocalPosition({-2, -5});
+  EXPECT_EQ(marked(Frame()), mark) << "with something changed elsewhere";
 
   // A new ground colour is a new picture, drawn whole.
   Camera::All().front()->backgroundColor = {0, 0, 0};
