@@ -169,7 +169,7 @@ class GlDevice final : public GraphicsDevice {
     if (target == TextureId::None && keepsWindow_) return Hold(WindowClear{color, area});
     Touch(target);
     ClearNow(target, color, area);
-    if (target == TextureId::None) return;
+    if (target == TextureId::None || !keepsWindow_) return;
     std::uint64_t& content = contents_[NameOf(target)];
     content = Mixed(area ? Mixed(content, *area) : Mixed(0, sizes_.at(NameOf(target))), color);
   }
@@ -181,7 +181,7 @@ class GlDevice final : public GraphicsDevice {
     }
     Touch(pass.target);
     DrawNow(pass, {});
-    if (pass.target == TextureId::None) return;
+    if (pass.target == TextureId::None || !keepsWindow_) return;
     std::uint64_t& content = contents_[NameOf(pass.target)];
     content = Mixed(Mixed(content, pass.viewport), ContentOf(pass.mask));
     for (const DrawCall& call : pass.calls) {
