@@ -91,13 +91,16 @@ const korvaPage = (() => {
       later.src = "later_fonts.js";
       document.body.appendChild(later);
     },
-    isStarted: () => isStarted,
     // The game's sound device pauses by suspending the contexts that it mixes in.
     pauseSound(isPaused) {
       isSoundPaused = isPaused;
       for (const context of sounds) isPaused ? context.suspend() : context.resume();
     },
     fail(reason) { say(`Something went wrong, and the game stopped: ${reason}`, true); },
+    // Once the game runs, what it downloads later is no longer the page's to tell of.
+    couldNotLoad() {
+      if (!isStarted) say("The game could not be loaded. Check the connection and try again.", true);
+    },
     showField(x, y, width, height) {
       place(x, y, width, height);
       if (isFieldShown) return;
@@ -122,9 +125,9 @@ const korvaPage = (() => {
 // The save, in the browser's storage. A change reaches it in one transaction, whole or not at all, and counts as
 // stored only once the browser has written it to disk.
 const korvaSave = (() => {
-  const base = "korvanest", table = "files";
+  const base = "korvanest", table = "files", retryTime = 2000;
   let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
-  let stored = 0;
+  let stored = 0, isOpening = false, hasOpened = false, isSaveUnread = false;
 
   function tell() {
     isRefused = true;
@@ -170,11 +173,13 @@ const korvaSave = (() => {
       isWriting = false;
       for (const [file, bytes] of batch) if (!pending.has(file)) pending.set(file, bytes);
       tell();
+      setTimeout(attempt, retryTime);  // Not only at the game's next change, which may be long in coming.
     };
     let transaction;
     try {
       transaction = db.transaction(table, "readwrite", {durability: "strict"});
     } catch (refusal) {
+      db = null;  // A connection that the browser has let go of takes nothing more: the next flush opens another.
       return retry();
     }
     const files = transaction.objectStore(table);
@@ -188,10 +193,36 @@ const korvaSave = (() => {
     transaction.onabort = retry;
   }
 
+  // The storage works again. Where it refused the start of the game, what it already holds is a save that this game
+  // never read: it stays as it is for the next visit, and nothing of this one is written over it.
+  async function adopt(database) {
+    isOpening = false;
+    if (!database) return;
+    if (!hasOpened && (await readAll(database)).size) {
+      isSaveUnread = true;
+      database.close();
+      return;
+    }
+    db = database;
+    hasOpened = true;
+    if (pending.size && !isWriting) write();
+  }
+
+  // Writes what is pending, or asks for the storage again where the browser has none to give.
+  function attempt() {
+    if (db) {
+      if (pending.size && !isWriting) write();
+    } else if (!isOpening && !isSaveUnread) {
+      isOpening = true;
+      open().then(adopt);
+    }
+  }
+
   return {
     async load() {
       db = await open();
       if (!db) return;
+      hasOpened = true;
       saved = await readAll(db);
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist();  // Not to be evicted.
     },
@@ -206,13 +237,9 @@ const korvaSave = (() => {
     change(file, bytes) { pending.set(file, bytes); },
     // Returns 0 while the browser refuses what is saved.
     store() {
-      if (!db) {
-        open().then((database) => (db = database) && pending.size && !isWriting && write());
-        tell();
-        return 0;
-      }
-      if (pending.size && !isWriting) write();
-      return isRefused ? 0 : 1;
+      attempt();
+      if (!db) tell();
+      return db && !isRefused ? 1 : 0;
     },
     // How many changes have reached the disk, for tests.
     stored: () => stored,
@@ -233,9 +260,7 @@ var Module = {
     const share = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
     if (share) korvaPage.progress((0.1 + (0.85 * share[1]) / share[2]));
   },
-  onAbort() {
-    if (!korvaPage.isStarted()) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
-  },
+  onAbort: () => korvaPage.couldNotLoad(),
 };
 
 (() => {
@@ -257,10 +282,8 @@ var Module = {
   });
   korvaPage.fit();
   korvaPage.progress(0.05);
-  // A download that fails throws where nothing catches it.
-  window.addEventListener("error", () => {
-    if (!korvaPage.isStarted()) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
-  });
+  // A download that fails throws where nothing catches it, or, for the wasm, rejects a promise that nothing awaits.
+  for (const kind of ["error", "unhandledrejection"]) window.addEventListener(kind, korvaPage.couldNotLoad);
   // For the browser test: what the playtest tool's look tells, in canvas pixels.
   if (new URLSearchParams(location.search).has("testing")) {
     window.korvaLook = () => JSON.parse(Module.ccall("korva_look", "string", [], []));
@@ -270,7 +293,7 @@ var Module = {
     await Promise.all([korvaSave.load(), worker]);
     const script = document.createElement("script");
     script.src = "korvanest.js";
-    script.onerror = () => korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
+    script.onerror = korvaPage.couldNotLoad;
     document.body.appendChild(script);
   }
 
