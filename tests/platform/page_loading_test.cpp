@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/graphics_device.h"
 #include "engine/scene/screen.h"
 #include "platform/offscreen_device.h"
 #include "support/app_test.h"
@@ -25,6 +26,46 @@ std::string ReadWhole(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(stream), {}};
 }
+
+// Passes everything on to a real device, and notes how the pixels of the texture of one size reach it: loaded with
+// its pixels, or made empty and then filled band by band.
+class UploadMeter final : public GraphicsDevice {
+ public:
+  UploadMeter(std::shared_ptr<GraphicsDevice> real, Vec2i size) : real_(std::move(real)), size_(size) {}
+
+  bool created = false;
+  int rowsSent = 0, sends = 0;
+  std::size_t largestSend = 0;
+
+  TextureId CreateTexture(Vec2i size, const std::uint8_t* pixels, bool repeats) override {
+    const TextureId texture = real_->CreateTexture(size, pixels, repeats);
+    if (size != size_) return texture;
+    created = true;
+    page_ = texture;
+    if (pixels) Note(size.y, std::size_t{4} * size.x * size.y);
+    return texture;
+  }
+  void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) override {
+    if (texture == page_) Note(block.size.y, block.pixels.size());
+    real_->UpdateTexture(texture, topLeft, block);
+  }
+  void DeleteTexture(TextureId texture) override { real_->DeleteTexture(texture); }
+  void Clear(TextureId target, Vec4 color, std::optional<Rect> area) override { real_->Clear(target, color, area); }
+  void Draw(const RenderPass& pass) override { real_->Draw(pass); }
+  void FinishFrame() override { real_->FinishFrame(); }
+  Bitmap ReadPixels(TextureId target, Vec2i size) override { return real_->ReadPixels(target, size); }
+
+ private:
+  void Note(int rows, std::size_t bytes) {
+    rowsSent += rows;
+    ++sends;
+    largestSend = std::max(largestSend, bytes);
+  }
+
+  std::shared_ptr<GraphicsDevice> real_;
+  Vec2i size_;
+  TextureId page_ = TextureId::None;
+};
 
 class PageLoading : public AppTest {
  protected:
@@ -53,20 +94,47 @@ class PageLoading : public AppTest {
   }
 };
 
-TEST_F(PageLoading, APageDecodedAheadTakesSeveralStepsAndIsUploadedWholeAfterTheLast) {
-  Assets::Open(BakedAssetsFolder(), 1);
+TEST_F(PageLoading, APageLoadedAheadIsDecodedAndUploadedOverManyFramesAndEndsWhole) {
   const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
-  const TextureRef texture = Assets::Sprite(picture)->texture;
+  const auto meter = std::make_shared<UploadMeter>(MakeOffscreenDevice(), page.size);
+  platform.graphics = [&] { return meter; };
+  Relaunch();
+  Assets::Open(BakedAssetsFolder(), 1);
   Assets::Prefetch(kLargest);
-  const std::size_t before = Texture::BytesInUse();
-  int steps = 0;
-  for (; steps < 1000 && Texture::BytesInUse() == before; ++steps) {
+  int decodingFrames = 0, uploadingFrames = 0;
+  for (int frame = 0; frame < 1000 && meter->rowsSent < page.size.y; ++frame) {
     Workers::RunWaiting(std::chrono::seconds(0));  // A step each, whatever the machine's speed.
-    Graphics::DrawFrame();                         // Uploads what is whole.
+    Graphics::DrawFrame();                         // Sends a band of what is decoded.
+    ++(meter->created ? uploadingFrames : decodingFrames);
   }
-  EXPECT_GT(steps, 10);
-  EXPECT_LT(steps, 1000);
+  EXPECT_GT(decodingFrames, 10);
+  EXPECT_GT(uploadingFrames, 5);
+  EXPECT_EQ(meter->rowsSent, page.size.y);
+  EXPECT_LE(meter->largestSend, std::size_t{4} << 20);
+  const int sends = meter->sends;
+  EXPECT_EQ(Assets::Sprite(picture)->texture->Read().pixels,
+            Decoded(BakedAssetsFolder() / page.File(false), page.size));
+  EXPECT_EQ(meter->sends, sends);  // Nothing was left to send.
+}
+
+TEST_F(PageLoading, APageThatIsWantedWhileItIsUploadedAheadIsFinishedAtOnce) {
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
+  const auto meter = std::make_shared<UploadMeter>(MakeOffscreenDevice(), page.size);
+  platform.graphics = [&] { return meter; };
+  Relaunch();
+  Assets::Open(BakedAssetsFolder(), 1);
+  Assets::Prefetch(kLargest);
+  for (int frame = 0; frame < 1000 && meter->sends < 2; ++frame) {
+    Workers::RunWaiting(std::chrono::seconds(0));
+    Graphics::DrawFrame();
+  }
+  ASSERT_LT(meter->rowsSent, page.size.y);
+  const TextureRef texture = Assets::Sprite(picture)->texture;
+  texture->Upload();  // As the first drawing of one of its pictures does.
+  EXPECT_EQ(meter->rowsSent, page.size.y);
   EXPECT_EQ(texture->Read().pixels, Decoded(BakedAssetsFolder() / page.File(false), page.size));
+  for (int frame = 0; frame < 10; ++frame) Graphics::DrawFrame();
+  EXPECT_EQ(meter->rowsSent, page.size.y);  // Uploading ahead has nothing more to do with it.
 }
 
 TEST_F(PageLoading, APageThatIsWantedWhileItIsDecodedAheadIsFinishedAtOnce) {

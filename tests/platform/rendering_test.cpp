@@ -230,7 +230,7 @@ TEST_F(Rendering, ReadyingTheDeviceAfterTheFirstPictureLeavesItAsItWas) {
   ExpectPixels(Shot(), {{{-3, 0}, kRed}, {{3, 0}, kGreen}});
 }
 
-TEST_F(Rendering, PrefetchedAtlasesAreUploadedOneAFrame) {
+TEST_F(Rendering, PrefetchedAtlasesAreUploadedOneAtATime) {
   Assets::Open(BakedAssetsFolder(), 0.5f);
   for (const char* atlas : {"ui", "splash", "ui"}) Assets::Prefetch(atlas);
   std::size_t expected = Texture::BytesInUse();

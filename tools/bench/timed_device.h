@@ -1,6 +1,7 @@
 // Passes everything on to a real device and adds up the time spent there, so that the rest is our own code's.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "bench/benchmark.h"
@@ -29,17 +30,23 @@ class TimedDevice final : public GraphicsDevice {
 
   TextureId CreateTexture(Vec2i size, const std::uint8_t* pixels, bool repeats) override {
     TextureId texture{};
-    Time([&] {
-      if (pixels) NotePage(size, pixels);
-      texture = real_->CreateTexture(size, pixels, repeats);
-    });
+    Time([&] { texture = real_->CreateTexture(size, pixels, repeats); });
+    sizes_[texture] = size;
+    if (pixels) NotePage(size, pixels);
     return texture;
   }
   void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) override {
     Time([&] { real_->UpdateTexture(texture, topLeft, block); });
+    // A page loaded ahead comes in bands of whole rows.
+    const Vec2i size = sizes_[texture];
+    const int middle = size.y / 2 - topLeft.y;
+    if (block.size.x == size.x && middle >= 0 && middle < block.size.y) {
+      NoteRow(block.pixels.data() + std::size_t{4} * size.x * middle, size.x);
+    }
   }
   void DeleteTexture(TextureId texture) override {
     Time([&] { real_->DeleteTexture(texture); });
+    sizes_.erase(texture);
   }
   void Clear(TextureId target, Vec4 color, std::optional<Rect> area) override {
     Time([&] { real_->Clear(target, color, area); });
@@ -63,13 +70,15 @@ class TimedDevice final : public GraphicsDevice {
 
   // A page is known by its middle row.
   void NotePage(Vec2i size, const std::uint8_t* pixels) {
-    const std::size_t rowBytes = std::size_t{4} * size.x;
-    const std::uint8_t* const row = pixels + size.y / 2 * rowBytes;
-    if (!pages_.emplace(row, row + rowBytes).second) ++pagesLoadedAgain_;
+    NoteRow(pixels + std::size_t{4} * size.x * (size.y / 2), size.x);
+  }
+  void NoteRow(const std::uint8_t* row, int width) {
+    if (!pages_.emplace(row, row + std::size_t{4} * width).second) ++pagesLoadedAgain_;
   }
 
   std::shared_ptr<GraphicsDevice> real_;
   double inDevice_ = 0;
+  std::map<TextureId, Vec2i> sizes_;
   std::set<std::string> pages_;
   int pagesLoadedAgain_ = 0;
 };

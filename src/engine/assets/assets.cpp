@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 constexpr float kHighestHalfDensity = 0.6f;
 // Of the pages that wait to be loaded ahead, so many are decoded at a time. More would only take memory.
 constexpr std::size_t kPagesDecodedAhead = 3;
+// Of a page loaded ahead, so many bytes go to the device in a frame: a few ms on software GL.
+constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
 
 std::string ReadWhole(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -253,7 +255,7 @@ void Assets::Prefetch(std::string_view atlas) {
 
 void Assets::UploadAhead() {
   if (store->waiting.empty() || store->waiting.front().loader->IsDecoding()) return;
-  store->waiting.front().texture->Upload();
+  if (!store->waiting.front().texture->UploadPart(kBytesUploadedAhead)) return;
   store->waiting.pop_front();
   DecodeAhead();
 }

@@ -32,7 +32,7 @@ const Json& Table(std::string_view name);
 
 // Has an atlas loaded ahead of its first drawing: it is decoded in the background, and then waits for UploadAhead.
 void Prefetch(std::string_view atlas);
-// For each frame that is shown. Uploads one page at most, so that no frame pays for several.
+// For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one.
 void UploadAhead();
 
 }  // namespace Assets

@@ -1,5 +1,6 @@
 #include "engine/graphics/texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +26,7 @@ void Texture::Unload() {
   if (id_ != TextureId::None) bytesInUse -= Bytes();
   if (const auto device = std::exchange(device_, {}).lock()) device->DeleteTexture(id_);
   id_ = TextureId::None;
+  unsent_ = {};
 }
 
 void Texture::Replace(Vec2i size, std::function<Bitmap()> load) {
@@ -42,22 +44,58 @@ void Texture::Update(Vec2i corner, Bitmap block) {
   if (!block.pixels.empty()) patches_.push_back({corner, std::move(block)});
 }
 
-TextureId Texture::Upload() {
+void Texture::Create(const std::uint8_t* pixels) {
   const auto& device = Graphics::Device();
+  if (id_ == TextureId::None) bytesInUse += Bytes();
+  id_ = device->CreateTexture(size_, pixels, repeats);
+  device_ = device;
+  unsent_ = {};
+  if (!load_) device->Clear(id_, Vec4(0));
+}
+
+void Texture::SendRows(int rows) {
+  const std::size_t rowBytes = std::size_t{4} * size_.x;
+  const auto first = unsent_.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * rowsSent_);
+  const Bitmap band{{size_.x, rows}, {first, first + static_cast<std::ptrdiff_t>(rowBytes * rows)}};
+  Graphics::Device()->UpdateTexture(id_, {0, rowsSent_}, band);
+  rowsSent_ += rows;
+  if (rowsSent_ == size_.y) unsent_ = {};
+}
+
+TextureId Texture::Upload() {
   if (device_.expired()) {
     Bitmap bitmap;
     if (load_) {
       bitmap = load_();
       Check(bitmap, size_);
     }
-    if (id_ == TextureId::None) bytesInUse += Bytes();
-    id_ = device->CreateTexture(size_, load_ ? bitmap.pixels.data() : nullptr, repeats);
-    device_ = device;
-    if (!load_) device->Clear(id_, Vec4(0));
+    Create(load_ ? bitmap.pixels.data() : nullptr);
+  } else if (!unsent_.pixels.empty()) {
+    SendRows(size_.y - rowsSent_);
   }
+  const auto& device = Graphics::Device();
   for (const Patch& patch : patches_) device->UpdateTexture(id_, patch.corner, patch.block);
   patches_.clear();
   return id_;
+}
+
+bool Texture::UploadPart(std::size_t bytes) {
+  if (!device_.expired() && unsent_.pixels.empty()) return true;
+  if (device_.expired()) {
+    if (!load_) {
+      Upload();
+      return true;
+    }
+    Bitmap bitmap = load_();
+    Check(bitmap, size_);
+    Create(nullptr);  // Room alone, which is cheap; the rows follow in the next calls.
+    unsent_ = std::move(bitmap);
+    rowsSent_ = 0;
+    return false;
+  }
+  const std::size_t rowBytes = std::size_t{4} * size_.x;
+  SendRows(std::clamp(static_cast<int>(bytes / rowBytes), 1, size_.y - rowsSent_));
+  return unsent_.pixels.empty();
 }
 
 Bitmap Texture::Read() { return Graphics::Device()->ReadPixels(Upload(), size_); }

@@ -48,6 +48,10 @@ class Texture {
 
   // For the batcher: brings the device's copy up to date.
   TextureId Upload();
+  // Moves about `bytes` more of the pixels to the device, a band of whole rows at a time, so that no one frame pays
+  // for a large texture. Returns true once the device holds all of it. A texture that is drawn before then is
+  // finished at once by Upload, so that nothing is drawn half made.
+  bool UploadPart(std::size_t bytes);
   // Of all textures that are on the device.
   static std::size_t BytesInUse();
 
@@ -58,11 +62,15 @@ class Texture {
   };
 
   void Unload();
+  void Create(const std::uint8_t* pixels);
+  void SendRows(int rows);
   std::size_t Bytes() const { return std::size_t{4} * size_.x * size_.y; }
 
   Vec2i size_;
   std::function<Bitmap()> load_;
   std::vector<Patch> patches_;
+  Bitmap unsent_;  // While the device holds only the rows above `rowsSent_`.
+  int rowsSent_ = 0;
   std::weak_ptr<GraphicsDevice> device_;  // A texture may outlive the run that drew it.
   TextureId id_ = TextureId::None;
 };
