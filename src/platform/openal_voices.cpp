@@ -77,7 +77,11 @@ class StreamedVoice : public Voice {
       alSourceUnqueueBuffers(source_.id(), played, done.data());
       std::rotate(buffers_.ids.begin() + idle_, buffers_.ids.end() - played, buffers_.ids.end());
     }
-    for (idle_ += played; idle_ > 0 && Fill(buffers_.ids[idle_ - 1], settings.loop); --idle_) {
+    // What was played is refilled at once, the rest of an empty queue a few blocks a frame: decoding most of a second
+    // in the frame that starts the music would make that frame late.
+    idle_ += played;
+    for (int fills = std::max(played, kBlocksAFrame);
+         fills > 0 && idle_ > 0 && Fill(buffers_.ids[idle_ - 1], settings.loop); --fills, --idle_) {
       alSourceQueueBuffers(source_.id(), 1, &buffers_.ids[idle_ - 1]);
     }
     // This also starts it again after a frame so long that it ran dry.
@@ -87,6 +91,8 @@ class StreamedVoice : public Voice {
  private:
   // Most of a second ahead, in blocks that cost a frame a fraction of a millisecond.
   static constexpr int kBlocks = 16, kBlockFrames = 2048, kChannels = 2;
+  // Filled in a frame at most, beyond those just played: about 0.2 s ahead, more than a usual frame plays.
+  static constexpr int kBlocksAFrame = 4;
 
   struct Buffers {
     Buffers() { alGenBuffers(kBlocks, ids.data()); }
