@@ -148,11 +148,10 @@ class GlDevice final : public GraphicsDevice {
     return TextureId{name};
   }
 
-  void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) override {
+  void UpdateTexture(TextureId texture, Vec2i topLeft, Vec2i size, const std::uint8_t* pixels) override {
     Touch(texture);
     glBindTexture(GL_TEXTURE_2D, NameOf(texture));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, block.size.x, block.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    block.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     contents_[NameOf(texture)] = ++uniqueContents_;
   }
 

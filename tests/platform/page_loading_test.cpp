@@ -45,9 +45,9 @@ class UploadMeter final : public GraphicsDevice {
     if (pixels) Note(size.y, std::size_t{4} * size.x * size.y);
     return texture;
   }
-  void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) override {
-    if (texture == page_) Note(block.size.y, block.pixels.size());
-    real_->UpdateTexture(texture, topLeft, block);
+  void UpdateTexture(TextureId texture, Vec2i topLeft, Vec2i size, const std::uint8_t* pixels) override {
+    if (texture == page_) Note(size.y, std::size_t{4} * size.x * size.y);
+    real_->UpdateTexture(texture, topLeft, size, pixels);
   }
   void DeleteTexture(TextureId texture) override { real_->DeleteTexture(texture); }
   void Clear(TextureId target, Vec4 color, std::optional<Rect> area) override { real_->Clear(target, color, area); }

@@ -35,13 +35,13 @@ class TimedDevice final : public GraphicsDevice {
     if (pixels) NotePage(size, pixels);
     return texture;
   }
-  void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) override {
-    Time([&] { real_->UpdateTexture(texture, topLeft, block); });
+  void UpdateTexture(TextureId texture, Vec2i topLeft, Vec2i block, const std::uint8_t* pixels) override {
+    Time([&] { real_->UpdateTexture(texture, topLeft, block, pixels); });
     // A page loaded ahead comes in bands of whole rows.
     const Vec2i size = sizes_[texture];
     const int middle = size.y / 2 - topLeft.y;
-    if (block.size.x == size.x && middle >= 0 && middle < block.size.y) {
-      NoteRow(block.pixels.data() + std::size_t{4} * size.x * middle, size.x);
+    if (block.x == size.x && middle >= 0 && middle < block.y) {
+      NoteRow(pixels + std::size_t{4} * size.x * middle, size.x);
     }
   }
   void DeleteTexture(TextureId texture) override {

@@ -40,7 +40,8 @@ class GraphicsDevice {
 
   // Without `pixels` the content is undefined.
   virtual TextureId CreateTexture(Vec2i size, const std::uint8_t* pixels, bool repeats) = 0;
-  virtual void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) = 0;
+  // Replaces the block of `size` whose top left corner is `topLeft` with `pixels`, a row after another.
+  virtual void UpdateTexture(TextureId texture, Vec2i topLeft, Vec2i size, const std::uint8_t* pixels) = 0;
   virtual void DeleteTexture(TextureId texture) = 0;
 
   // Fills the target, or an area of it, with a premultiplied colour.

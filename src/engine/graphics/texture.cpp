@@ -55,9 +55,7 @@ void Texture::Create(const std::uint8_t* pixels) {
 
 void Texture::SendRows(int rows) {
   const std::size_t rowBytes = std::size_t{4} * size_.x;
-  const auto first = unsent_.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * rowsSent_);
-  const Bitmap band{{size_.x, rows}, {first, first + static_cast<std::ptrdiff_t>(rowBytes * rows)}};
-  Graphics::Device()->UpdateTexture(id_, {0, rowsSent_}, band);
+  Graphics::Device()->UpdateTexture(id_, {0, rowsSent_}, {size_.x, rows}, unsent_.pixels.data() + rowBytes * rowsSent_);
   rowsSent_ += rows;
   if (rowsSent_ == size_.y) unsent_ = {};
 }
@@ -74,7 +72,8 @@ TextureId Texture::Upload() {
     SendRows(size_.y - rowsSent_);
   }
   const auto& device = Graphics::Device();
-  for (const Patch& patch : patches_) device->UpdateTexture(id_, patch.corner, patch.block);
+  for (const Patch& patch : patches_)
+    device->UpdateTexture(id_, patch.corner, patch.block.size, patch.block.pixels.data());
   patches_.clear();
   return id_;
 }

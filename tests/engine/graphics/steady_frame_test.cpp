@@ -19,7 +19,7 @@ namespace {
 // A real driver allocates as it pleases.
 struct CountingDevice : GraphicsDevice {
   TextureId CreateTexture(Vec2i, const std::uint8_t*, bool) override { return TextureId{1}; }
-  void UpdateTexture(TextureId, Vec2i, const Bitmap&) override {}
+  void UpdateTexture(TextureId, Vec2i, Vec2i, const std::uint8_t*) override {}
   void DeleteTexture(TextureId) override {}
   void Clear(TextureId, Vec4, std::optional<Rect>) override {}
   void Draw(const RenderPass& pass) override { quads = pass.quads.size(); }
