@@ -4,11 +4,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
-#include <zstd.h>
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "engine/core/compression.h"
 
 namespace korva {
 namespace {
@@ -20,28 +21,14 @@ std::runtime_error Unreadable(const std::string& path, std::string_view why = "c
   return std::runtime_error(fmt::format("the font {} {}; run ./play to install it", path, why));
 }
 
-// Streamed, so that a file packed without its size in its header reads as well.
 std::string Unpack(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw Unreadable(path);
-  const std::string packed{std::istreambuf_iterator<char>(file), {}};
-  const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  const unsigned long long told = ZSTD_getFrameContentSize(packed.data(), packed.size());
-  std::string unpacked(told > 0 && told <= kLargestUnpacked ? told : ZSTD_DStreamOutSize(), '\0');
-  ZSTD_inBuffer in{packed.data(), packed.size(), 0};
-  ZSTD_outBuffer out{unpacked.data(), unpacked.size(), 0};
-  for (;;) {
-    const std::size_t left = ZSTD_decompressStream(context.get(), &out, &in);
-    if (left == 0) break;
-    const bool isCut = in.pos == in.size && out.pos < out.size;
-    if (ZSTD_isError(left) || isCut || unpacked.size() >= kLargestUnpacked) throw Unreadable(path, "is damaged");
-    if (out.pos == out.size) {
-      unpacked.resize(std::min(2 * unpacked.size(), kLargestUnpacked));
-      out = {unpacked.data(), unpacked.size(), out.pos};
-    }
+  try {
+    return Decompress(std::string{std::istreambuf_iterator<char>(file), {}}, kLargestUnpacked);
+  } catch (const std::runtime_error& error) {
+    throw Unreadable(path, fmt::format("is damaged ({})", error.what()));
   }
-  unpacked.resize(out.pos);
-  return unpacked;
 }
 
 }  // namespace
