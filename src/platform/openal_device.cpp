@@ -3,12 +3,11 @@
 #include <AL/al.h>
 #include <SDL.h>
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/audio/effect_file.h"
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "platform/openal_extensions.h"
 #include "platform/openal_voices.h"
 
@@ -68,9 +67,7 @@ void OpenAlDevice::Connect() {
 
 unsigned OpenAlDevice::BufferOf(const AudioClip& clip) {
   if (const auto found = buffers_.find(clip.file); found != buffers_.end()) return found->second;
-  std::ifstream file(clip.file, std::ios::binary);
-  if (!file) throw std::runtime_error("it cannot be read");
-  const std::string wav = EffectFile::Unpack(std::string{std::istreambuf_iterator<char>(file), {}});
+  const std::string wav = EffectFile::Unpack(ReadWholeFile(clip.file));
   SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;

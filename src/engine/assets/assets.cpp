@@ -2,9 +2,7 @@
 
 #include <zstd.h>
 
-#include <cstring>
 #include <deque>
-#include <fstream>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -15,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/toolchain.h"
+#include "engine/core/whole_file.h"
 #include "engine/skeleton/rig_reader.h"
 
 namespace korva {
@@ -27,21 +26,11 @@ constexpr float kHighestHalfDensity = 0.6f;
 // Of the pages that wait to be loaded ahead, so many are decoded at a time. More would only take memory.
 constexpr std::size_t kPagesDecodedAhead = 3;
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  // Such as too many open files, which is no missing file.
-  if (!file) throw std::runtime_error(fmt::format("cannot read {} ({})", path.string(), std::strerror(errno)));
-  if (!fs::is_regular_file(path)) throw std::runtime_error("cannot read " + path.string());
-  std::string bytes(fs::file_size(path), '\0');
-  if (!file.read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("cannot read " + path.string());
-  return bytes;
-}
-
 // A page that cannot be read is logged and left transparent: the game can go on without it.
 Bitmap DecodePage(const fs::path& file, Vec2i size) {
   Bitmap bitmap = Bitmap::Transparent(size);
   try {
-    const std::string packed = ReadWhole(file);
+    const std::string packed = ReadWholeFile(file);
     if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), packed.data(), packed.size()) !=
         bitmap.pixels.size()) {
       throw std::runtime_error(file.string() + " is damaged");
@@ -137,7 +126,7 @@ const T& Find(const ByName<T>& items, std::string_view kind, std::string_view na
 std::string TextOf(std::string_view kind, std::string_view name) {
   const fs::path file = store->folder / fmt::format("{}s/{}.json", kind, name);
   if (store->folder.empty() || !fs::exists(file)) Unknown(kind, name);
-  return ReadWhole(file);
+  return ReadWholeFile(file);
 }
 
 void DecodeAhead() {
@@ -150,7 +139,7 @@ void DecodeAhead() {
 void Assets::Open(const fs::path& folder, float density) {
   AssetIndex index;
   try {
-    index = AssetIndex::Read(ReadWhole(folder / AssetIndex::kFile));
+    index = AssetIndex::Read(ReadWholeFile(folder / AssetIndex::kFile));
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
   }

@@ -5,11 +5,10 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/compression.h"
+#include "engine/core/whole_file.h"
 
 namespace korva {
 namespace {
@@ -22,10 +21,14 @@ std::runtime_error Unreadable(const std::string& path, std::string_view why = "c
 }
 
 std::string Unpack(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw Unreadable(path);
+  std::string packed;
   try {
-    return Decompress(std::string{std::istreambuf_iterator<char>(file), {}}, kLargestUnpacked);
+    packed = ReadWholeFile(path);
+  } catch (const std::runtime_error&) {
+    throw Unreadable(path);
+  }
+  try {
+    return Decompress(packed, kLargestUnpacked);
   } catch (const std::runtime_error& error) {
     throw Unreadable(path, fmt::format("is damaged ({})", error.what()));
   }
