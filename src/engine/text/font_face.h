@@ -15,6 +15,7 @@ class FontFace {
  public:
   // Throws, naming the file, when it is missing, damaged or no font.
   FontFace(FT_LibraryRec_* library, const std::string& path);
+  FontFace(const FontFace&) = delete;  // The libraries hold on to its memory.
 
   bool Has(char32_t code) const;
   FT_FaceRec_* outlines() const { return outlines_.get(); }
