@@ -14,10 +14,17 @@ constexpr char kTitle[] = "Korva Nest";
 // The page fills it from the browser's storage before the game starts, and keeps what is saved there.
 constexpr char kDataFolder[] = "/save";
 
+// Built without shared memory, the page has no threads: handed-off work waits for the main loop.
+Platform PagePlatform() {
+  Platform platform = Machine::MakePlatform(kDataFolder);
+  platform.hasThreads = false;
+  return platform;
+}
+
 // They live for as long as the page.
 struct Game {
   Window window{{.title = kTitle}};
-  App app{Machine::MakePlatform(kDataFolder)};
+  App app{PagePlatform()};
   MainLoop loop{app, window};
 };
 

@@ -179,6 +179,25 @@ class GlDevice final : public GraphicsDevice {
     }
   }
 
+  // A software renderer compiles the pipeline of each kind of drawing when it is first drawn, which takes it many
+  // frames' time: a pixel, left as it was, is drawn through the mask and into a texture, as later scenes will.
+  void Prepare() override {
+    const Bitmap clear = Bitmap::Transparent({1, 1});
+    const TextureId picture = CreateTexture({1, 1}, clear.pixels.data(), false);
+    const TextureId target = CreateTexture({1, 1}, clear.pixels.data(), false);
+    // Transparent: it changes nothing where it is drawn.
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    DeviceQuad pixel{};
+    for (std::size_t i = 0; i < pixel.size(); ++i) pixel[i].position = pixel[i].uv = corners[i];
+    const Rect area{{0, 0}, {1, 1}};
+    const DrawCall intoTexture{picture, MaskInteraction::None, 0, 1};
+    const DrawCall throughMask{picture, MaskInteraction::VisibleInsideMask, 0, 1};
+    Draw({.target = target, .viewport = area, .quads = {&pixel, 1}, .calls = {&intoTexture, 1}});
+    Draw({.viewport = area, .mask = target, .quads = {&pixel, 1}, .calls = {&throughMask, 1}});
+    DeleteTexture(picture);
+    DeleteTexture(target);
+  }
+
   Bitmap ReadPixels(TextureId target, Vec2i size) override {
     Aim(target);
     Bitmap bitmap = Bitmap::Transparent(size);

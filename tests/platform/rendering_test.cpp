@@ -219,6 +219,17 @@ TEST_F(Rendering, TexturesLoadWhenFirstSeenAndTakeUpdates) {
   EXPECT_THROW(texture->Update({60, 0}, Bitmap::Transparent({50, 1})), std::out_of_range);
 }
 
+// After the first picture the device readies the masked drawing and drawing into textures, without a trace.
+TEST_F(Rendering, ReadyingTheDeviceAfterTheFirstPictureLeavesItAsItWas) {
+  Put(RedThenGreen(), {0, 0}, 10);
+  const auto window = [] { return Graphics::Device()->ReadPixels(TextureId::None, Screen::WindowSize()).pixels; };
+  Graphics::DrawFrame();
+  const auto first = window();
+  Graphics::DrawFrame();
+  EXPECT_EQ(window(), first);
+  ExpectPixels(Shot(), {{{-3, 0}, kRed}, {{3, 0}, kGreen}});
+}
+
 TEST_F(Rendering, PrefetchedAtlasesAreUploadedOneAFrame) {
   Assets::Open(BakedAssetsFolder(), 0.5f);
   for (const char* atlas : {"ui", "splash", "ui"}) Assets::Prefetch(atlas);

@@ -48,6 +48,9 @@ class TimedDevice final : public GraphicsDevice {
     Time([&] { real_->Draw(pass); });
   }
   Bitmap ReadPixels(TextureId target, Vec2i size) override { return real_->ReadPixels(target, size); }
+  void Prepare() override {
+    Time([&] { real_->Prepare(); });
+  }
 
  private:
   template <class Work>

@@ -5,8 +5,8 @@ import {readFile, stat} from "node:fs/promises";
 import {networkInterfaces} from "node:os";
 import {extname, join, normalize, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
-import {parseArgs} from "node:util";
-import {gzipSync} from "node:zlib";
+import {parseArgs, promisify} from "node:util";
+import {gzip as gzipCallback} from "node:zlib";
 
 const folder = resolve(fileURLToPath(import.meta.url), "../../../build/web");
 const types = {
@@ -16,6 +16,7 @@ const types = {
 };
 // What static hosts commonly compress: text and wasm, never a binary of no known type.
 const compressed = new Set([".html", ".js", ".css", ".wasm", ".webmanifest"]);
+const compress = promisify(gzipCallback);
 
 export function startServer({host = "localhost", port = 8080} = {}) {
   const cache = new Map();
@@ -28,8 +29,12 @@ export function startServer({host = "localhost", port = 8080} = {}) {
       if (!info.isFile()) throw new Error("not a file");
       const type = extname(file), gzip = compressed.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] || "");
       const key = `${file}:${info.mtimeMs}:${gzip}`;  // A new build is served at once.
-      if (!cache.has(key)) cache.set(key, gzip ? gzipSync(await readFile(file)) : await readFile(file));
-      const body = cache.get(key);
+      // Compressed off the event loop, so that other files are served meanwhile.
+      if (!cache.has(key)) {
+        cache.set(key, readFile(file).then((bytes) => (gzip ? compress(bytes) : bytes)));
+        cache.get(key).catch(() => cache.delete(key));
+      }
+      const body = await cache.get(key);
       response.writeHead(200, {
         "Content-Type": types[type] || "application/octet-stream", "Content-Length": body.length,
         "Cache-Control": "no-cache", ...(gzip ? {"Content-Encoding": "gzip"} : {}),

@@ -18,8 +18,15 @@
 #include "engine/tween/tween.h"
 
 namespace korva {
+namespace {
+
+// Of each frame, so much goes to the work that waits for the main loop where no thread can be had.
+constexpr std::chrono::milliseconds kHandedOffWork{4};
+
+}  // namespace
 
 App::App(Platform platform) {
+  Workers::Open(platform.hasThreads);
   Storage::Open(std::move(platform.files), std::move(platform.dataFolder));
   Prefs::Load();
   Calendar::Open(std::move(platform.clock));
@@ -59,7 +66,7 @@ void App::Step(float seconds) {
   }
   if (Screen::TakeNewShape()) World::NotifyScreenResize();
   Input::Dispatch();
-  Workers::RunWaiting();
+  Workers::RunWaiting(kHandedOffWork);
   World::RunStarts();
   while (Time::TakeFixedStep()) {
     World::Run(Phase::FixedUpdate);

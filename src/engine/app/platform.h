@@ -23,6 +23,8 @@ struct Platform {
   Device::NetworkProbe network;
   std::string region = "US";
   std::uint64_t seed = 0;
+  // Without them, work handed off the main thread waits for the main loop (engine/app/workers.h).
+  bool hasThreads = true;
 };
 
 }  // namespace korva

@@ -1,33 +1,103 @@
 #include "engine/app/workers.h"
 
-#include <memory>
+#include <atomic>
+#include <deque>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "engine/core/per_run.h"
 
-namespace korva::Workers {
+namespace korva {
+
+struct Worker::Piece {
+  explicit Piece(Step work) : step(std::move(work)) {}
+
+  Step step;
+  std::atomic<bool> isDone = false;
+
+  // Returns true when the work is done.
+  bool Take() {
+    if (!isDone && step()) {
+      step = {};  // What it holds goes now, not with the last handle.
+      isDone = true;
+    }
+    return isDone;
+  }
+};
+
 namespace {
 
-PerRun<std::vector<std::packaged_task<void()>>> waiting;
+struct State {
+  bool hasThreads = true;
+  // What waits for the main loop, oldest first. A piece whose worker has gone is dropped.
+  std::deque<std::weak_ptr<Worker::Piece>> waiting;
+};
+PerRun<State> workers;
 
 }  // namespace
 
-std::thread Start(std::packaged_task<void()> work) {
-  // Shared, since a thread that fails to start has taken and dropped what it was given.
-  const auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+Worker::Worker(Step step) : piece_(std::make_shared<Piece>(std::move(step))) {
   try {
-    return std::thread([task] { (*task)(); });
+    if (workers->hasThreads) {
+      thread_ = std::thread([piece = piece_] {
+        while (!piece->Take()) continue;
+      });
+      return;
+    }
   } catch (const std::system_error&) {
-    waiting->push_back(std::move(*task));
-    return {};
+    // Where the machine has none after all.
   }
+  workers->waiting.push_back(piece_);
 }
 
-void RunWaiting() {
-  // A piece may hand off another, which waits for the next call.
-  for (auto& work : std::exchange(*waiting, {})) work();
+Worker Worker::Start(std::packaged_task<void()> work) {
+  return Worker([work = std::make_shared<std::packaged_task<void()>>(std::move(work))] {
+    (*work)();
+    return true;
+  });
 }
 
-}  // namespace korva::Workers
+Worker& Worker::operator=(Worker&& other) noexcept {
+  if (this != &other) {
+    Leave();
+    piece_ = std::move(other.piece_);
+    thread_ = std::move(other.thread_);
+  }
+  return *this;
+}
+
+Worker::~Worker() { Leave(); }
+
+void Worker::Leave() {
+  if (thread_.joinable()) thread_.join();
+  piece_.reset();
+}
+
+bool Worker::IsDone() const { return !piece_ || piece_->isDone; }
+
+void Worker::Finish() {
+  if (thread_.joinable()) thread_.join();
+  while (piece_ && !piece_->Take()) continue;
+}
+
+void Workers::Open(bool hasThreads) { workers->hasThreads = hasThreads; }
+
+void Workers::RunWaiting(std::chrono::duration<double> share) {
+  const auto end = std::chrono::steady_clock::now() + share;
+  do {
+    // A step may hand off more work, which joins the end of the line.
+    std::shared_ptr<Worker::Piece> piece;
+    auto& waiting = workers->waiting;
+    while (!waiting.empty() && !piece) {
+      piece = waiting.front().lock();
+      if (!piece || piece->isDone) {
+        piece.reset();
+        waiting.pop_front();
+      }
+    }
+    if (!piece) return;
+    if (piece->Take()) waiting.pop_front();
+  } while (std::chrono::steady_clock::now() < end);
+}
+
+}  // namespace korva

@@ -3,7 +3,6 @@
 #include <zstd.h>
 
 #include <deque>
-#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -26,53 +25,101 @@ constexpr float kHighestHalfDensity = 0.6f;
 // Of the pages that wait to be loaded ahead, so many are decoded at a time. More would only take memory.
 constexpr std::size_t kPagesDecodedAhead = 3;
 
+// Decodes a page a slice at a time, so that where the work waits for the main loop, no frame pays for a whole page.
 // A page that cannot be read is logged and left transparent: the game can go on without it.
-Bitmap DecodePage(const fs::path& file, Vec2i size) {
-  Bitmap bitmap = Bitmap::Transparent(size);
-  try {
-    const std::string packed = ReadWholeFile(file);
-    if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), packed.data(), packed.size()) !=
-        bitmap.pixels.size()) {
-      throw std::runtime_error(file.string() + " is damaged");
+class PageDecoder {
+ public:
+  PageDecoder(fs::path file, Vec2i size) : file_(std::move(file)), bitmap_{size, {}} {}
+
+  // Returns true once the page is whole, or has been given up.
+  bool Step() {
+    try {
+      return DecodeSlice();
+    } catch (const std::exception& error) {
+      Log::Error("Pictures are missing: {}", error.what());
+      bitmap_ = Bitmap::Transparent(bitmap_.size);
+      stream_.reset();
+      return true;
     }
-  } catch (const std::exception& error) {
-    Log::Error("Pictures are missing: {}", error.what());
-    ranges::fill(bitmap.pixels, 0);
   }
-  return bitmap;
-}
+
+  // Once Step has returned true.
+  Bitmap Take() { return std::move(bitmap_); }
+
+ private:
+  using Stream = std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)>;
+
+  std::size_t Bytes() const { return std::size_t{4} * bitmap_.size.x * bitmap_.size.y; }
+
+  [[noreturn]] void Damaged() const { throw std::runtime_error(file_.string() + " is damaged"); }
+
+  bool DecodeSlice() {
+    if (!stream_) {
+      packed_ = ReadWholeFile(file_);
+      input_ = {packed_.data(), packed_.size(), 0};
+      stream_ = Stream(ZSTD_createDStream(), ZSTD_freeDStream);
+      bitmap_.pixels.reserve(Bytes());  // So that the pixels stay where they are as the slices come.
+    }
+    std::vector<std::uint8_t>& pixels = bitmap_.pixels;
+    const std::size_t decoded = pixels.size();
+    pixels.resize(std::min(Bytes(), decoded + kSliceBytes));
+    ZSTD_outBuffer output{pixels.data(), pixels.size(), decoded};
+    for (;;) {
+      const std::size_t read = input_.pos, written = output.pos;
+      const std::size_t left = ZSTD_decompressStream(stream_.get(), &output, &input_);
+      if (ZSTD_isError(left)) Damaged();
+      if (left == 0) {
+        if (output.pos != Bytes() || input_.pos != input_.size) Damaged();
+        stream_.reset();
+        packed_ = {};
+        return true;
+      }
+      // No way on: the file ends too soon, or holds more than the page.
+      if (input_.pos == read && output.pos == written) Damaged();
+      if (output.pos == output.size && output.size < Bytes()) return false;
+    }
+  }
+
+  // Of pixels, about as much as a slow machine decodes in a few ms.
+  static constexpr std::size_t kSliceBytes = std::size_t{2} << 20;
+
+  fs::path file_;
+  Bitmap bitmap_;
+  std::string packed_;
+  ZSTD_inBuffer input_{};
+  Stream stream_{nullptr, ZSTD_freeDStream};
+};
 
 class PageLoader {
  public:
   PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
   PageLoader(const PageLoader&) = delete;
-  ~PageLoader() {
-    if (worker_.joinable()) worker_.join();
-  }
 
   void Prefetch() {
-    if (taken_ || ahead_.valid()) return;
-    std::packaged_task<Bitmap()> decode([file = file_, size = size_] { return DecodePage(file, size); });
-    ahead_ = decode.get_future();
-    worker_ = Workers::Start(std::packaged_task<void()>(std::move(decode)));
+    if (taken_ || decoder_) return;
+    decoder_ = std::make_shared<PageDecoder>(file_, size_);
+    worker_ = Worker([decoder = decoder_] { return decoder->Step(); });
   }
 
-  bool IsDecoding() const {
-    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-  }
+  bool IsDecoding() const { return decoder_ && !worker_.IsDone(); }
 
+  // Each time the texture is loaded, as again on another run's device.
   Bitmap Take() {
+    if (decoder_ && !std::exchange(taken_, true)) {
+      worker_.Finish();  // Work that waits for the main loop is finished here, now that the page is wanted.
+      return decoder_->Take();
+    }
     taken_ = true;
-    // Work that waits for the main loop is done here instead, now that the page is wanted.
-    if (!ahead_.valid() || (!worker_.joinable() && IsDecoding())) return DecodePage(file_, size_);
-    return ahead_.get();
+    PageDecoder decoder(file_, size_);
+    while (!decoder.Step()) continue;
+    return decoder.Take();
   }
 
  private:
   fs::path file_;
   Vec2i size_;
-  std::future<Bitmap> ahead_;
-  std::thread worker_;
+  std::shared_ptr<PageDecoder> decoder_;
+  Worker worker_;
   bool taken_ = false;
 };
 

@@ -71,7 +71,7 @@ struct State {
   std::function<std::shared_ptr<GraphicsDevice>()> makeDevice;
   std::shared_ptr<GraphicsDevice> device;
   std::unique_ptr<Studio> studio;
-  int drawCalls = 0;
+  int drawCalls = 0, framesDrawn = 0;
 };
 PerRun<State> graphics;
 
@@ -124,6 +124,7 @@ const std::shared_ptr<GraphicsDevice>& Device() {
 
 void DrawFrame() {
   DrawScreen(TextureId::None);
+  if (++graphics->framesDrawn == 2) Device()->Prepare();  // After the first picture, which must not wait for it.
   Assets::UploadAhead();
 }
 

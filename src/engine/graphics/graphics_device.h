@@ -47,6 +47,8 @@ class GraphicsDevice {
   virtual void Clear(TextureId target, Vec4 color, std::optional<Rect> area = {}) = 0;
   virtual void Draw(const RenderPass& pass) = 0;
   virtual Bitmap ReadPixels(TextureId target, Vec2i size) = 0;
+  // Called once the first picture is shown: readies what would otherwise make a later frame wait at its first use.
+  virtual void Prepare() {}
 };
 
 }  // namespace korva

@@ -12,9 +12,9 @@ LocalAnalytics::LocalAnalytics(const ServiceSettings& settings)
 std::future<void> LocalAnalytics::RunOnWorker(std::function<void()> work) {
   std::packaged_task<void()> task(std::move(work));
   std::future<void> result = task.get_future();
-  std::thread worker = Workers::Start(std::move(task));
+  Worker worker = Worker::Start(std::move(task));
   const std::scoped_lock lock(mutex_);
-  if (worker.joinable()) workers_.push_back(std::move(worker));
+  workers_.push_back(std::move(worker));
   return result;
 }
 
@@ -23,9 +23,8 @@ void LocalAnalytics::JoinWorkers() {
   for (std::unique_lock lock(mutex_); !workers_.empty(); lock.lock()) {
     auto running = std::exchange(workers_, {});
     lock.unlock();
-    for (std::thread& worker : running) worker.join();
+    for (Worker& worker : running) worker.Finish();
   }
-  Workers::RunWaiting();
 }
 
 void LocalAnalytics::AwaitContinuations() {

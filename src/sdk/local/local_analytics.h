@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/app/workers.h"
 #include "sdk/analytics_sdk.h"
 #include "sdk/local/event_file.h"
 #include "sdk/local/service_settings.h"
@@ -39,7 +40,7 @@ class LocalAnalytics : public AnalyticsSdk {
   EventFile file_{"analytics.jsonl"};
 
   mutable std::mutex mutex_;  // Guards all below.
-  std::vector<std::thread> workers_;
+  std::vector<Worker> workers_;
   std::vector<std::pair<std::string, AnalyticsParameters>> unwritten_;
   ConfigValues defaults_, active_;
   FetchInfo lastFetch_;

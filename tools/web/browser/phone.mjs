@@ -35,8 +35,15 @@ export async function waitFor(what, seconds, value, every = 0.1) {
 }
 
 // Serves build/web on a free port. `onSent` hears of every response, with its path and the bytes on the wire.
-export async function serve({onSent} = {}) {
+// `cutsOff` is asked of every request's path: where it says so, the connection drops, as a lost network would.
+export async function serve({onSent, cutsOff} = {}) {
   const server = await startServer({host: "127.0.0.1", port: 0});
+  if (cutsOff) {
+    const [answer] = server.listeners("request");
+    server.removeAllListeners("request");
+    server.on("request", (request, response) =>
+      (cutsOff(request.url) ? request.socket.destroy() : answer(request, response)));
+  }
   if (onSent) {
     server.prependListener("request", (request, response) => {
       const end = response.end.bind(response);
@@ -55,17 +62,31 @@ export function newProfile() {
   return {folder, remove: () => rmSync(folder, {recursive: true, force: true})};
 }
 
+// Chromium on that profile. Headless, it starts sound with no touch, whatever its autoplay policy says.
+export function launch({profile}) {
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+    "--autoplay-policy=no-user-gesture-required", "--no-first-run", "--no-default-browser-check"];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({
+    executablePath: chromium, headless: true, userDataDir: profile, args, defaultViewport: null,
+    protocolTimeout: longestCall,
+  });
+}
+
 export class Phone {
+  // `beforeLoad` is given the page before each of its loads.
   static async start({profile, address, beforeLoad}) {
-    const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
-      "--autoplay-policy=no-user-gesture-required", "--no-first-run", "--no-default-browser-check"];
-    if (process.getuid?.() === 0) args.push("--no-sandbox");
-    const browser = await puppeteer.launch({
-      executablePath: chromium, headless: true, userDataDir: profile, args, defaultViewport: null,
-      protocolTimeout: longestCall,
-    });
+    const phone = new Phone(await launch({profile}), address);
+    await phone.open({beforeLoad});
+    return phone;
+  }
+
+  // A phone of its own in a browser that is already running: a fresh profile of the browser's, with no storage,
+  // service worker or lock of any other. `query` is the page's, after the "?".
+  static async startIn(browser, {address, beforeLoad, query}) {
     const phone = new Phone(browser, address);
-    await phone.open(beforeLoad);
+    phone.context = await browser.createBrowserContext();
+    await phone.open({beforeLoad, query, page: await phone.context.newPage()});
     return phone;
   }
 
@@ -76,8 +97,8 @@ export class Phone {
     this.began = Date.now();
   }
 
-  async open(beforeLoad) {
-    const [blank] = await this.browser.pages();
+  async open({beforeLoad, query = "testing", page}) {
+    const [blank] = page ? [page] : await this.browser.pages();
     this.page = blank || (await this.browser.newPage());
     this.page.setDefaultTimeout(longestCall);
     this.cdp = await this.page.createCDPSession();
@@ -93,7 +114,7 @@ export class Phone {
       this.errors.push(`the page threw: ${(error.stack || error.message).split("\n").slice(0, 6).join("\n")}`);
     });
     if (beforeLoad) await beforeLoad(this.page);
-    await this.page.goto(`${this.address}?testing`, {waitUntil: "load"});
+    await this.page.goto(`${this.address}?${query}`, {waitUntil: "load"});
   }
 
   // Seconds since the phone started, on the clock of the page's own frames.
@@ -127,6 +148,32 @@ export class Phone {
 
   touch(type, point) {
     return this.cdp.send("Input.dispatchTouchEvent", {type, touchPoints: point ? [this.toPage(point)] : []});
+  }
+
+  // A tap on an element of the page's own, in the middle of it.
+  async tapOnPage(selector) {
+    const point = await this.page.$eval(selector, (element) => {
+      const box = element.getBoundingClientRect();
+      return {x: box.left + box.width / 2, y: box.top + box.height / 2, id: 0};
+    });
+    await this.cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [point]});
+    await this.cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  }
+
+  // A second finger, put down, moved and lifted on its own while the first stays where it is.
+  async otherDown(point) {
+    await this.otherTouch("touchStart", point);
+    await this.frame();
+  }
+  otherMove(point) { return this.otherTouch("touchMove", point); }
+  async otherUp() {
+    await this.otherTouch("touchEnd", this.other);
+    this.other = null;
+    await this.frame();
+  }
+  otherTouch(type, point) {
+    this.other = point;
+    return this.cdp.send("Input.dispatchTouchEvent", {type, touchPoints: [{...this.toPage(point), id: 1}]});
   }
 
   // Resolves once the page has drawn a frame after this was asked.
@@ -187,7 +234,7 @@ export class Phone {
 
   // The app in the background and back: another tab in front, as the home button or a tab switch would.
   async hide() {
-    this.front = await this.browser.newPage();
+    this.front = await (this.context || this.browser).newPage();
     await this.front.bringToFront();
     await waitFor("the page to be hidden", 5, () => this.page.evaluate(() => document.visibilityState === "hidden"));
   }
@@ -260,8 +307,9 @@ export class Phone {
     });
   }
 
-  // A browser that does not close in time is killed.
+  // A browser that does not close in time is killed. A phone started in another's browser leaves it running.
   async close() {
+    if (this.context) return this.context.close();
     const closing = this.browser.close().then(() => true, () => false);
     if (!(await Promise.race([closing, sleep(longestClose).then(() => false)]))) await this.kill();
   }

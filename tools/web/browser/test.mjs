@@ -1,69 +1,37 @@
 // The browser build's test: plays build/web on an emulated phone, by touch alone, from an empty browser profile. It
-// waits for Home, plays the first day with a chat line, a turn of the phone and a trip to the background in its live,
-// visits the mart, reloads, and kills the browser right after a flush; the progress must survive both. Any error that
-// the game logs fails it. Usage: node test.mjs [--update-docs], which also keeps its pictures for the README.
+// waits for Home, plays the first day with a chat line, a turn of the phone, a trip to the background and a second
+// finger in its live, feeling the phone vibrate, visits the mart, switches vibration off, reloads, and kills the
+// browser right after a flush; the progress must survive both. Then short trials of bad input follow, each on a fresh
+// profile (see scenarios.mjs). Any error that the game logs fails it. Usage: node test.mjs [--update-docs], which also
+// keeps its pictures for the README.
 import {copyFileSync, mkdirSync} from "node:fs";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {parseArgs} from "node:util";
 
 import {landscape, newProfile, Phone, portrait, serve, waitFor} from "./phone.mjs";
-import {Glance, Player} from "./player.mjs";
+import {at, Glance} from "./player.mjs";
+import {runScenarios} from "./scenarios.mjs";
+import {
+  atOnce, begin, check, currentStep, Failure, glance, longestSettle, playerOn, shouldBeClean, waitForGame,
+} from "./steps.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
 const pictures = join(root, "build/web-test"), docs = join(root, "docs/screenshots/web");
 const {values: options} = parseArgs({options: {"update-docs": {type: "boolean", default: false}}});
 
-// Bounds of the waits that are not a player's: each is far beyond what the step takes.
-// What must happen at once is given a few frames.
-const longestStart = 90, longestSettle = 10, atOnce = 2;
 const chatLine = "Hello from a phone!";
 // A wider screen shows the game's 3:4 picture in its middle.
 const widestShape = 3 / 4, shapeTolerance = 0.02;
+// How far a finger's move may be from where the game took it to be, in canvas pixels: the browser tells of a finger
+// in whole page pixels, of three canvas pixels each. The moves that tell fingers apart are many times this.
+const touchTolerance = 10;
+// A phone's buzz is short: the longest kind, a plain vibration, is well under this, in milliseconds.
+const longestBuzz = 1000;
 
 const home = (screen) => screen.reach("Buttons/GoLive");
 const dayShown = (screen) => screen.find("Extras/Day/Number")?.text;
 const coinsShown = (screen) => Number(screen.find("Coins/Face/Count")?.text);
-
-class Failure extends Error {}
-const check = (isTrue, why) => {
-  if (!isTrue) throw new Failure(why);
-};
-
-let step = "starting", began = Date.now();
-function begin(name) {
-  step = name;
-  console.log(`${((Date.now() - began) / 1000).toFixed(1).padStart(6)} s  ${name}`);
-}
-
-async function glance(phone) {
-  const seen = await phone.look();
-  check(seen, "the game stopped answering");
-  return new Glance(seen);
-}
-
-function shouldBeClean(phone) {
-  check(!phone.errors.length, phone.errors.join("\n"));
-}
-
-// A player who stops at the first error that the game logs.
-function playerOn(phone, onLook = async () => false) {
-  return new Player(phone, {
-    onLook: (screen) => {
-      shouldBeClean(phone);
-      return onLook(screen);
-    },
-  });
-}
-
-// Until the game runs and its look answers, failing at once on a message of the page's own.
-async function waitForGame(phone) {
-  return waitFor("the game to start", longestStart, async () => {
-    const message = await phone.message();
-    if (message) throw new Failure(`the page says: ${message}`);
-    return phone.look();
-  }, 0.25);
-}
 
 async function shot(phone, name) {
   const file = join(pictures, `${name}.png`);
@@ -104,6 +72,72 @@ async function shouldFit(phone, shape) {
   });
 }
 
+// The phone's motor, as the page's scripts find it: each pattern that the game asks for is kept, in milliseconds.
+function recordBuzzes(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.korvaBuzzes = [];
+    navigator.vibrate = (pattern) => korvaBuzzes.push([].concat(pattern)) > 0;
+  });
+}
+const buzzes = (phone) => phone.page.evaluate(() => korvaBuzzes.splice(0));
+
+// A fan's request is a success, two buzzes with a pause; a cut or a bite is a light tap, one buzz shorter than those.
+function shouldHaveBuzzed(patterns) {
+  const told = JSON.stringify([...new Set(patterns.map((pattern) => pattern.join(" ")))]);
+  const isPattern = (pattern) =>
+    pattern.length % 2 && pattern.every((ms) => Number.isInteger(ms) && ms > 0 && ms <= longestBuzz);
+  check(patterns.every(isPattern), `the game asked the phone to vibrate ${told}`);
+  const success = patterns.find((pattern) => pattern.length === 3);
+  const light = success &&
+    patterns.find((pattern) => pattern.length === 1 && pattern[0] < Math.min(success[0], success[2]));
+  check(success && light, `through the first day the phone vibrated ${told}: no success and light tap among them`);
+}
+
+// The centres of the objects so named and of what is under them, with their paths: the plate's foods share a name.
+function centresUnder(seen, path) {
+  const under = seen.objects.filter((object) => object.path === path || object.path.startsWith(`${path}/`));
+  return under.map((object) => [object.path, at(object.rect, 0.5, 0.5)]);
+}
+
+// A food drawn by one finger while a second comes down, moves and lifts: the first finger is the pointer throughout,
+// so that what it holds keeps its grip on the first alone. Returns false when no food waits to be eaten.
+async function dragWithSecondFinger(phone, screen) {
+  const food = screen.controls().find((object) => /\/(Plate|ServingTable)\/[^/]+$/.test(object.path));
+  if (!food) return false;
+  begin("drawing a food while a second finger comes down, moves and lifts");
+  const [width, height] = (await phone.look()).canvas;
+  let finger = food.press;
+  const by = (right, down) => (finger = [finger[0] + right * width, finger[1] + down * height]);
+  const after = async (move) => {
+    await move();
+    await phone.frame();
+    await phone.wait(0.1);
+    return centresUnder(await phone.look(), food.path);
+  };
+  const near = ([x, y], [toX, toY]) => Math.hypot(x - toX, y - toY) <= touchTolerance;
+  await phone.down(finger);
+  const taken = await after(() => phone.move(by(0, -0.04)));
+  const from = finger, drawn = await after(() => phone.move(by(0.12, 0)));
+  // What moved as the finger did is held, at so far from the finger.
+  const grips = drawn.filter(([path, [x, y]]) => taken.some(([was, [takenX, takenY]]) =>
+    was === path && near([x - takenX, y - takenY], [finger[0] - from[0], finger[1] - from[1]])))
+    .map(([path, [x, y]]) => [path, [x - finger[0], y - finger[1]]]);
+  check(grips.length, `nothing of ${food.path} followed the finger that drew it`);
+  const shouldHold = async (what, move) => {
+    const now = await after(move);
+    const isHeld = ([path, [x, y]]) =>
+      grips.some(([held, grip]) => held === path && near([x - finger[0], y - finger[1]], grip));
+    check(now.some(isHeld), `${what}, ${food.path} is no longer held at the first finger`);
+  };
+  await shouldHold("with a second finger down", () => phone.otherDown([0.15 * width, 0.3 * height]));
+  await shouldHold("with the second finger moving", () => phone.otherMove([0.35 * width, 0.4 * height]));
+  await shouldHold("with the first finger moving beside the second", () => phone.move(by(-0.2, 0)));
+  await shouldHold("after the second finger was lifted", () => phone.otherUp());
+  await shouldHold("drawn on by the first finger alone", () => phone.move(by(0.1, -0.01)));
+  await phone.up();
+  return true;
+}
+
 // What the first day's live is used for besides eating, one thing a look, at a moment when nothing is held.
 function liveErrands(phone) {
   const errands = [
@@ -133,11 +167,18 @@ function liveErrands(phone) {
         throw new Failure(`with the page hidden, the game's audio is ${(await phone.audioStates()).join(", ")}`);
       });
       await phone.show();
+      await waitFor("the game's sound to come back", atOnce, async () =>
+        (await phone.audioStates()).every((state) => state === "running")).catch(async () => {
+        throw new Failure(`with the page shown again, the game's audio is ${(await phone.audioStates()).join(", ")}`);
+      });
     },
+    (screen) => dragWithSecondFinger(phone, screen),
   ];
+  // An errand that finds nothing to do at this look is tried again at the next.
   return async (screen) => {
     if (!errands.length || !screen.find("Screens/Live") || !screen.reach("ChatField/Input")) return false;
-    await errands.shift()(screen);
+    if ((await errands[0](screen)) === false) return false;
+    errands.shift();
     begin("playing on");
     return true;
   };
@@ -157,6 +198,7 @@ async function firstDay(phone) {
   await player.playDays(1);
   check(player.day === "Day 2", `the first day ended on "${player.day}"`);
   shouldBeClean(phone);
+  shouldHaveBuzzed(await buzzes(phone));
   return player;
 }
 
@@ -184,6 +226,19 @@ async function reload(phone) {
   return before;
 }
 
+// With the player's switch off, a fan's request, which is felt otherwise, does not reach the phone's motor.
+async function vibrationOff(phone) {
+  begin("switching vibration off, and going live until a fan's request");
+  await phone.tap((await glance(phone)).reach("Settings"));
+  const toggle = await waitFor("the settings", longestSettle, async () =>
+    (await glance(phone)).reach("VibrationRow/Vibration"));
+  await phone.tap(toggle);
+  await buzzes(phone);
+  await playerOn(phone).playUntil((screen) => screen.reach("Start"));  // Once the request is read.
+  const felt = await buzzes(phone);
+  check(!felt.length, `with vibration off the phone vibrated ${JSON.stringify(felt)}`);
+}
+
 // Plays on until a flush has stored coins won since `before`, and kills the browser at once.
 async function killAfterFlush(phone, before) {
   begin("playing on until a flush stores what was won, then killing the browser");
@@ -199,15 +254,14 @@ async function killAfterFlush(phone, before) {
   return saved;
 }
 
-async function main() {
-  mkdirSync(pictures, {recursive: true});
-  if (options["update-docs"]) mkdirSync(docs, {recursive: true});
+// The first day and what follows it, on one profile; returns whether it passed.
+async function dayTest() {
   const {server, address} = await serve();
   const profile = newProfile();
   let phone;
   try {
     begin(`starting Chromium on an empty profile, at ${address}`);
-    phone = await Phone.start({profile: profile.folder, address});
+    phone = await Phone.start({profile: profile.folder, address, beforeLoad: recordBuzzes});
     begin("waiting for Home");
     await waitForGame(phone);
     const player = playerOn(phone);
@@ -218,21 +272,22 @@ async function main() {
     await firstDay(phone);
     await mart(phone, player);
     const reloaded = await reload(phone);
+    await vibrationOff(phone);
     const saved = await killAfterFlush(phone, reloaded);
 
     begin("starting Chromium again on the same profile");
     phone = await Phone.start({profile: profile.folder, address});
     await waitForGame(phone);
     await playerOn(phone).playDays(0);
-    const kept = savedGame(await phone.savedPreferences());
+    const preferences = await phone.savedPreferences(), kept = savedGame(preferences);
     check(kept.DayIndex === saved.DayIndex && kept.Coin === saved.Coin,
       `the killed browser's storage kept day ${kept.DayIndex} with ${kept.Coin} coins, not day ${saved.DayIndex} with ` +
       `${saved.Coin}`);
+    check(preferences.IsHapticOn === 0, `the killed browser's storage kept vibration at ${preferences.IsHapticOn}`);
     await shouldShowCoins(phone, saved.Coin);
     shouldBeClean(phone);
     await phone.close();
-    begin("passed");
-    console.log("1 passed, 0 failed");
+    return true;
   } catch (failure) {
     const picture = join(pictures, "failure.png");
     let screen = "";
@@ -241,15 +296,25 @@ async function main() {
       screen = await phone.look().then((seen) => (seen ? `\nOn the screen: ${new Glance(seen).describe()}` : ""), () => "");
       await phone.close().catch(() => {});
     }
-    console.error(`\nThe browser test failed while ${step}: ${failure.message}${screen}`);
+    console.error(`\nThe browser test failed while ${currentStep()}: ${failure.message}${screen}`);
     if (phone?.errors.length) console.error(`Logged on the way:\n${phone.errors.join("\n")}`);
     console.error(`The screen then: ${picture}`);
-    console.log("0 passed, 1 failed");
-    process.exitCode = 1;
+    return false;
   } finally {
     server.close();
     profile.remove();
   }
+}
+
+async function main() {
+  mkdirSync(pictures, {recursive: true});
+  if (options["update-docs"]) mkdirSync(docs, {recursive: true});
+  const hasPassed = await dayTest();
+  const profile = newProfile();
+  const {passed, failed} = await runScenarios(profile.folder).finally(profile.remove);
+  begin(hasPassed && !failed ? "passed" : "failed");
+  console.log(`${passed + hasPassed} passed, ${failed + !hasPassed} failed`);
+  process.exitCode = hasPassed && !failed ? 0 : 1;
 }
 
 await main();

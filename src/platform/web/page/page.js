@@ -91,13 +91,16 @@ const korvaPage = (() => {
       later.src = "later_fonts.js";
       document.body.appendChild(later);
     },
-    isStarted: () => isStarted,
     // The game's sound device pauses by suspending the contexts that it mixes in.
     pauseSound(isPaused) {
       isSoundPaused = isPaused;
       for (const context of sounds) isPaused ? context.suspend() : context.resume();
     },
     fail(reason) { say(`Something went wrong, and the game stopped: ${reason}`, true); },
+    // Once the game runs, what it downloads later is no longer the page's to tell of.
+    couldNotLoad() {
+      if (!isStarted) say("The game could not be loaded. Check the connection and try again.", true);
+    },
     showField(x, y, width, height) {
       place(x, y, width, height);
       if (isFieldShown) return;
@@ -122,9 +125,9 @@ const korvaPage = (() => {
 // The save, in the browser's storage. A change reaches it in one transaction, whole or not at all, and counts as
 // stored only once the browser has written it to disk.
 const korvaSave = (() => {
-  const base = "korvanest", table = "files";
+  const base = "korvanest", table = "files", retryTime = 2000;
   let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
-  let stored = 0;
+  let stored = 0, isOpening = false, hasOpened = false, isSaveUnread = false;
 
   function tell() {
     isRefused = true;
@@ -170,11 +173,13 @@ const korvaSave = (() => {
       isWriting = false;
       for (const [file, bytes] of batch) if (!pending.has(file)) pending.set(file, bytes);
       tell();
+      setTimeout(attempt, retryTime);  // Not only at the game's next change, which may be long in coming.
     };
     let transaction;
     try {
       transaction = db.transaction(table, "readwrite", {durability: "strict"});
     } catch (refusal) {
+      db = null;  // A connection that the browser has let go of takes nothing more: the next flush opens another.
       return retry();
     }
     const files = transaction.objectStore(table);
@@ -188,10 +193,36 @@ const korvaSave = (() => {
     transaction.onabort = retry;
   }
 
+  // The storage works again. Where it refused the start of the game, what it already holds is a save that this game
+  // never read: it stays as it is for the next visit, and nothing of this one is written over it.
+  async function adopt(database) {
+    isOpening = false;
+    if (!database) return;
+    if (!hasOpened && (await readAll(database)).size) {
+      isSaveUnread = true;
+      database.close();
+      return;
+    }
+    db = database;
+    hasOpened = true;
+    if (pending.size && !isWriting) write();
+  }
+
+  // Writes what is pending, or asks for the storage again where the browser has none to give.
+  function attempt() {
+    if (db) {
+      if (pending.size && !isWriting) write();
+    } else if (!isOpening && !isSaveUnread) {
+      isOpening = true;
+      open().then(adopt);
+    }
+  }
+
   return {
     async load() {
       db = await open();
       if (!db) return;
+      hasOpened = true;
       saved = await readAll(db);
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist();  // Not to be evicted.
     },
@@ -206,21 +237,87 @@ const korvaSave = (() => {
     change(file, bytes) { pending.set(file, bytes); },
     // Returns 0 while the browser refuses what is saved.
     store() {
-      if (!db) {
-        open().then((database) => (db = database) && pending.size && !isWriting && write());
-        tell();
-        return 0;
-      }
-      if (pending.size && !isWriting) write();
-      return isRefused ? 0 : 1;
+      attempt();
+      if (!db) tell();
+      return db && !isRefused ? 1 : 0;
     },
     // How many changes have reached the disk, for tests.
     stored: () => stored,
   };
 })();
 
+// The game's code and assets, fetched by the page itself so that they come while it checks the browser, and handed
+// to the game's loader once it runs. The assets report their progress on the loading bar.
+const korvaDownloads = (() => {
+  const assets = "korvanest.data", code = "korvanest.wasm";
+  let packed = null, compiled = null;
+
+  async function fetchAssets() {
+    const response = await fetch(assets);
+    if (!response.ok) throw new Error(`${assets}: ${response.status}`);
+    const total = Number(response.headers.get("Content-Length"));
+    if (!response.body || !total) return response.arrayBuffer();
+    const bytes = new Uint8Array(total), reader = response.body.getReader();
+    for (let loaded = 0; ;) {
+      const {done, value} = await reader.read();
+      if (done) return loaded === total ? bytes.buffer : bytes.slice(0, loaded).buffer;
+      if (loaded + value.length > total) throw new Error(`${assets} is longer than it said`);
+      bytes.set(value, loaded);
+      loaded += value.length;
+      korvaPage.progress(0.1 + (0.85 * loaded) / total);
+    }
+  }
+
+  // Compiled as it comes, where the host gives wasm its type.
+  function compile() {
+    const fetched = fetch(code).then((response) => {
+      if (!response.ok) throw new Error(`${code}: ${response.status}`);
+      return response;
+    });
+    return WebAssembly.compileStreaming(fetched.then((response) => response.clone()))
+      .catch(() => fetched.then((response) => response.arrayBuffer()).then((binary) => WebAssembly.compile(binary)));
+  }
+
+  return {
+    start() {
+      compiled = compile();
+      return Promise.all([fetchAssets().then((buffer) => (packed = buffer)), compiled]);
+    },
+    // For the game's loader: what was fetched, once.
+    take(name) {
+      if (!name.endsWith(assets)) return null;
+      const buffer = packed;
+      packed = null;
+      return buffer;
+    },
+    instantiate(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((failure) => korvaPage.fail(`${failure}`));
+      return {};
+    },
+  };
+})();
+
+// The browser's first WebGL context starts its GPU side, which takes long on a software renderer. A worker asks for
+// one as the page starts, so that the page goes on meanwhile; then the page asks for itself, which is quick by then.
+const korvaWebGl2 = (async () => {
+  if (typeof OffscreenCanvas !== "undefined" && typeof Worker !== "undefined") {
+    const asking = "new OffscreenCanvas(1, 1).getContext('webgl2'); postMessage(0)";
+    await new Promise((answered) => {
+      const worker = new Worker(URL.createObjectURL(new Blob([asking], {type: "text/javascript"})));
+      worker.onmessage = worker.onerror = () => {
+        worker.terminate();
+        answered();
+      };
+    });
+  }
+  return Boolean(document.createElement("canvas").getContext("webgl2"));
+})();
+
 var Module = {
   canvas: korvaPage.canvas,
+  getPreloadedPackage: (name) => korvaDownloads.take(name),
+  instantiateWasm: (imports, receive) => korvaDownloads.instantiate(imports, receive),
   preRun: [() => {
     korvaSave.restore(FS);
     // The game hears the keyboard on its canvas alone, so that the page's own field takes what is typed.
@@ -233,16 +330,10 @@ var Module = {
     const share = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
     if (share) korvaPage.progress((0.1 + (0.85 * share[1]) / share[2]));
   },
-  onAbort() {
-    if (!korvaPage.isStarted()) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
-  },
+  onAbort: () => korvaPage.couldNotLoad(),
 };
 
 (() => {
-  const probe = document.createElement("canvas");
-  if (!probe.getContext("webgl2")) {
-    return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
-  }
   // The game's files go through the service worker, which keeps them for playing offline, once it controls the page.
   const patienceForWorker = 3000;
   const worker = !("serviceWorker" in navigator) ? Promise.resolve() : new Promise((ready) => {
@@ -252,20 +343,28 @@ var Module = {
   });
   korvaPage.fit();
   korvaPage.progress(0.05);
-  // A download that fails throws where nothing catches it.
-  window.addEventListener("error", () => {
-    if (!korvaPage.isStarted()) korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
-  });
+  // A download that fails throws where nothing catches it, or, for the wasm, rejects a promise that nothing awaits.
+  for (const kind of ["error", "unhandledrejection"]) window.addEventListener(kind, korvaPage.couldNotLoad);
   // For the browser test: what the playtest tool's look tells, in canvas pixels.
   if (new URLSearchParams(location.search).has("testing")) {
     window.korvaLook = () => JSON.parse(Module.ccall("korva_look", "string", [], []));
   }
 
   async function start() {
-    await Promise.all([korvaSave.load(), worker]);
+    const saved = korvaSave.load();
+    await worker;
+    const downloads = korvaDownloads.start();
+    if (!(await korvaWebGl2)) {
+      return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
+    }
+    try {
+      await Promise.all([saved, downloads]);
+    } catch {
+      return korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
+    }
     const script = document.createElement("script");
     script.src = "korvanest.js";
-    script.onerror = () => korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
+    script.onerror = korvaPage.couldNotLoad;
     document.body.appendChild(script);
   }
 

@@ -26,7 +26,8 @@ self.addEventListener("fetch", (event) => {
     const kept = await cache.match(request, {ignoreSearch: true});
     if (kept) return kept;
     const fetched = await fetch(request);
-    if (fetched.ok) await cache.put(request.url.split("?")[0], fetched.clone());
+    // The page reads the response as it comes while the cache keeps its copy, rather than after the whole file is kept.
+    if (fetched.ok) event.waitUntil(cache.put(request.url.split("?")[0], fetched.clone()));
     return fetched;
   }));
 });

@@ -1,0 +1,130 @@
+// How atlas pages come to the graphics device where no thread can be had, as in a browser: decoded ahead a slice at
+// a step of the main loop, and drawn only whole.
+#include <zstd.h>
+
+#include <fstream>
+
+#include "engine/app/workers.h"
+#include "engine/assets/asset_index.h"
+#include "engine/assets/assets.h"
+#include "engine/core/toolchain.h"
+#include "engine/graphics/graphics.h"
+#include "engine/scene/screen.h"
+#include "platform/offscreen_device.h"
+#include "support/app_test.h"
+#include "support/folders.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kLargest[] = "mart_shelf";  // About 30 MB of pixels.
+
+std::string ReadWhole(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class PageLoading : public AppTest {
+ protected:
+  PageLoading() {
+    platform.hasThreads = false;
+    platform.graphics = MakeOffscreenDevice;
+    Relaunch();
+    Screen::SetWindowSize({108, 192});
+  }
+
+  // The first picture of the atlas's first page, and that page.
+  static std::pair<std::string, AssetIndex::Page> PictureOn(const fs::path& folder, std::string_view atlas) {
+    const AssetIndex index = AssetIndex::Read(ReadWhole(folder / AssetIndex::kFile));
+    const auto page = ranges::find(index.pages, atlas, &AssetIndex::Page::atlas);
+    const auto picture =
+        ranges::find(index.pictures, static_cast<int>(page - index.pages.begin()), &AssetIndex::Picture::page);
+    return {picture->name, *page};
+  }
+
+  // The page decoded in one go, as the baker wrote it.
+  static std::vector<std::uint8_t> Decoded(const fs::path& file, Vec2i size) {
+    const std::string packed = ReadWhole(file);
+    std::vector<std::uint8_t> pixels(std::size_t{4} * size.x * size.y);
+    EXPECT_EQ(ZSTD_decompress(pixels.data(), pixels.size(), packed.data(), packed.size()), pixels.size());
+    return pixels;
+  }
+};
+
+TEST_F(PageLoading, APageDecodedAheadTakesSeveralStepsAndIsUploadedWholeAfterTheLast) {
+  Assets::Open(BakedAssetsFolder(), 1);
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
+  const TextureRef texture = Assets::Sprite(picture)->texture;
+  Assets::Prefetch(kLargest);
+  const std::size_t before = Texture::BytesInUse();
+  int steps = 0;
+  for (; steps < 1000 && Texture::BytesInUse() == before; ++steps) {
+    Workers::RunWaiting(std::chrono::seconds(0));  // A step each, whatever the machine's speed.
+    Graphics::DrawFrame();                         // Uploads what is whole.
+  }
+  EXPECT_GT(steps, 10);
+  EXPECT_LT(steps, 1000);
+  EXPECT_EQ(texture->Read().pixels, Decoded(BakedAssetsFolder() / page.File(false), page.size));
+}
+
+TEST_F(PageLoading, APageThatIsWantedWhileItIsDecodedAheadIsFinishedAtOnce) {
+  Assets::Open(BakedAssetsFolder(), 1);
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
+  Assets::Prefetch(kLargest);
+  for (int step = 0; step < 3; ++step) Workers::RunWaiting(std::chrono::seconds(0));
+  const TextureRef texture = Assets::Sprite(picture)->texture;
+  texture->Upload();  // As the first drawing of one of its pictures does.
+  EXPECT_EQ(texture->Read().pixels, Decoded(BakedAssetsFolder() / page.File(false), page.size));
+}
+
+TEST_F(PageLoading, ADamagedPageIsLoggedAndLeftTransparent) {
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), "ui");
+  const std::string whole = ReadWhole(BakedAssetsFolder() / page.File(false));
+  const struct {
+    const char* damage;
+    std::string bytes;
+  } cases[] = {
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"with more after it", whole + whole},
+      {"not compressed at all", std::string(whole.size(), 'x')},
+      {"empty", ""},
+  };
+  for (const auto& [damage, bytes] : cases) {
+    for (const bool isAhead : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", damage, isAhead ? "decoded ahead" : "wanted at once"));
+      const TempFolder folder;
+      fs::create_directories((folder / page.File(false)).parent_path());
+      fs::copy_file(BakedAssetsFolder() / AssetIndex::kFile, folder / AssetIndex::kFile);
+      std::ofstream(folder / page.File(false), std::ios::binary) << bytes;
+      Assets::Open(folder.path(), 1);
+      if (isAhead) {
+        Assets::Prefetch("ui");
+        for (int step = 0; step < 100; ++step) Workers::RunWaiting(std::chrono::seconds(0));
+      }
+      const Bitmap pixels = Assets::Sprite(picture)->texture->Read();
+      ExpectError("Pictures are missing");
+      EXPECT_EQ(pixels.size, page.size);
+      EXPECT_EQ(ranges::count(pixels.pixels, 0), std::ssize(pixels.pixels));
+    }
+  }
+}
+
+TEST_F(PageLoading, WorkThatNobodyWantsAnyMoreIsDropped) {
+  int steps = 0;
+  std::optional<Worker> worker(std::in_place, [&] { return ++steps == 100; });
+  Workers::RunWaiting(std::chrono::seconds(0));
+  EXPECT_FALSE(worker->IsDone());
+  worker.reset();
+  for (int frame = 0; frame < 10; ++frame) Workers::RunWaiting(std::chrono::seconds(0));
+  EXPECT_EQ(steps, 1);
+
+  Worker finished([&] { return ++steps == 5; });
+  finished.Finish();
+  EXPECT_TRUE(finished.IsDone());
+  EXPECT_EQ(steps, 5);
+}
+
+}  // namespace
+}  // namespace korva

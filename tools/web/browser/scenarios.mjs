@@ -1,0 +1,263 @@
+// Short trials of what a phone's browser may do to the page, each on a fresh profile of one browser: no WebGL 2,
+// storage refused and then full, downloads that fail, an unknown query, and the first touch that starts the sound.
+import {basename} from "node:path";
+
+import {launch, Phone, serve, waitFor} from "./phone.mjs";
+import {
+  atOnce, begin, check, currentStep, Failure, glance, longestSettle, playerOn, shouldBeClean, waitForGame,
+} from "./steps.mjs";
+
+const home = (screen) => screen.reach("Buttons/GoLive");
+// Home, waited for with nothing touched.
+const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
+  const screen = await glance(phone);
+  return home(screen) && screen;
+});
+const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
+const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
+// What the store logs at each flush that the browser refuses.
+const notSaved = /progress is not saved, and will be tried again/;
+
+// What the page shows in place of the game: its message and whether it offers to try again.
+function shown(phone) {
+  return phone.page.evaluate(() => {
+    const box = document.getElementById("message"), button = document.getElementById("retry");
+    const isSeen = (element) => !element.hidden && element.getBoundingClientRect().width > 0 &&
+      element.checkVisibility({opacityProperty: true, visibilityProperty: true});
+    return {
+      reason: isSeen(box) ? document.getElementById("reason").textContent : null,
+      canRetry: isSeen(button) && button.textContent,
+      isLoading: !document.getElementById("loading").hidden,
+      hasGame: Boolean(document.querySelector('script[src="korvanest.js"]')),
+    };
+  });
+}
+
+async function messageShown(phone, what) {
+  return waitFor(what, longestSettle, async () => {
+    const now = await shown(phone);
+    return now.reason && now;
+  }).catch(async () => {
+    throw new Failure(`waiting for ${what}, the page shows ${JSON.stringify(await shown(phone))}`);
+  });
+}
+
+async function noWebGl2(browser, address) {
+  begin("opening the page in a browser with no WebGL 2");
+  const phone = await Phone.startIn(browser, {
+    address,
+    beforeLoad: (page) => page.evaluateOnNewDocument(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
+        return kind === "webgl2" ? null : getContext.call(this, kind, ...options);
+      };
+    }),
+  });
+  const seen = await messageShown(phone, "the page to say that it can't run");
+  check(/can't run Korva Nest: it has no WebGL 2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
+  check(!seen.canRetry && !seen.isLoading && !seen.hasGame,
+    `with no WebGL 2 the page ${seen.canRetry ? "offers to try again" : seen.isLoading ? "still loads" : "loads it"}`);
+  shouldBeClean(phone);
+  await phone.close();
+}
+
+// The browser's storage as a test sets it: "refused" (private mode: the database does not open), "full" (every write
+// is aborted, as over quota) or "working". Each load of the page starts refused. `korvaLoseConnections()` lets go
+// of every connection opened so far, as a phone's browser may while the page sleeps in the background.
+function storageAs(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.korvaStorage = "refused";
+    window.korvaAborted = 0;
+    window.korvaNotices = [];
+    const open = IDBFactory.prototype.open, transaction = IDBDatabase.prototype.transaction;
+    const opened = [], lost = new Set();
+    window.korvaLoseConnections = () => opened.forEach((connection) => lost.add(connection));
+    IDBFactory.prototype.open = function (...options) {
+      if (window.korvaStorage === "refused") throw new DOMException("The operation is insecure.", "SecurityError");
+      const opening = open.apply(this, options);
+      opening.addEventListener("success", () => opened.push(opening.result));
+      return opening;
+    };
+    IDBDatabase.prototype.transaction = function (names, mode, ...options) {
+      if (lost.has(this)) throw new DOMException("The database connection is closing.", "InvalidStateError");
+      const writing = transaction.call(this, names, mode, ...options);
+      if (window.korvaStorage === "full" && mode === "readwrite") {
+        queueMicrotask(() => {
+          ++window.korvaAborted;
+          writing.abort();
+        });
+      }
+      return writing;
+    };
+    // Each time the page's notice comes up, with what it says.
+    document.addEventListener("DOMContentLoaded", () => {
+      const notice = document.getElementById("notice");
+      new MutationObserver(() => notice.hidden || korvaNotices.push(notice.textContent))
+        .observe(notice, {attributes: true, attributeFilter: ["hidden"]});
+    });
+  });
+}
+
+// A change to the preferences, flushed as the page goes to the background: the Music switch, turned. Returns what
+// Music is saved as after so many turns.
+async function flushChange(phone, turns) {
+  const screen = await glance(phone);
+  const music = screen.reach("MusicRow/Music");
+  check(music, `the settings show no Music switch, ${screen.describe()}`);
+  await phone.tap(music);
+  await phone.hide();
+  await phone.show();
+  return turns % 2 ? 0 : 1;
+}
+
+async function openSettings(phone) {
+  await waitForGame(phone);
+  await phone.tap((await homeSeen(phone)).reach("Settings"));
+  await waitFor("the settings", longestSettle, async () => (await glance(phone)).reach("MusicRow/Music"));
+}
+
+async function storageRefused(browser, address) {
+  begin("playing with the browser's storage refused");
+  const phone = await Phone.startIn(browser, {address, beforeLoad: storageAs});
+  const state = () => phone.page.evaluate(() => ({
+    notices: korvaNotices, aborted: korvaAborted, stored: korvaSave.stored(),
+  }));
+  const storedAfter = (count) =>
+    waitFor("a flush to reach the browser's disk", longestSettle, async () => (await state()).stored > count);
+  await openSettings(phone);
+  await flushChange(phone, 1);
+  let now = await state();
+  check(now.notices.length === 1 && now.notices[0] === notKept,
+    `with storage refused, the page told [${now.notices.join(" | ")}]`);
+
+  begin("playing on with the browser's storage full");
+  await phone.page.evaluate(() => (korvaStorage = "full"));
+  await flushChange(phone, 2);
+  await flushChange(phone, 3);
+  now = await state();
+  check(now.aborted > 0 && now.stored === 0,
+    `with storage full, ${now.aborted} writes were aborted and ${now.stored} stored`);
+  check(now.notices.length === 1, `the page told that progress is not kept ${now.notices.length} times`);
+
+  begin("storage working again: a later flush stores the game");
+  await phone.page.evaluate(() => (korvaStorage = "working"));
+  const music = await flushChange(phone, 4);
+  await storedAfter(0);
+  const firstKept = await phone.savedPreferences();
+  check(firstKept?.IsBgmOn === music && Object.keys(firstKept).some((key) => key.endsWith(".gamedata")),
+    `once storage works, the browser keeps ${JSON.stringify(firstKept && Object.keys(firstKept))} with Music ` +
+    `${firstKept?.IsBgmOn}`);
+  check((await state()).notices.length === 1, "the page told again that progress is not kept");
+
+  begin("the browser lets go of the storage's connection: a later flush opens another");
+  await phone.page.evaluate(() => korvaLoseConnections());
+  const storedBefore = (await state()).stored;
+  const musicLast = await flushChange(phone, 5);
+  await phone.hide();  // Once more, whatever the first flush found.
+  await phone.show();
+  await storedAfter(storedBefore);
+  const kept = await phone.savedPreferences();
+  check(kept?.IsBgmOn === musicLast, `after a lost connection the browser keeps Music at ${kept?.IsBgmOn}`);
+
+  begin("a visit whose start the storage refuses, and which it takes later: the save that it never read stays");
+  await phone.reload();
+  await openSettings(phone);
+  await phone.page.evaluate(() => (korvaStorage = "working"));
+  await flushChange(phone, 1);
+  await flushChange(phone, 2);  // Music on, where the save has it off.
+  now = await state();
+  const after = await phone.savedPreferences();
+  check(now.stored === 0 && JSON.stringify(after) === JSON.stringify(kept),
+    `a game that began without its save stored ${now.stored} times over it, and left Music at ${after?.IsBgmOn}`);
+  check(now.notices.length === 1 && now.notices[0] === notKept,
+    `with storage refused again, the page told [${now.notices.join(" | ")}]`);
+  shouldBeClean(phone, (error) => notSaved.test(error));
+  await phone.close();
+}
+
+// The file whose download fails, as a lost connection would end it.
+let cut = null;
+const cutsOff = (url) => basename(url.split("?")[0]) === cut;
+
+// Each file of the game's download fails on a first visit, each on a profile of its own, since the service worker keeps
+// what did come. Try again, pressed, loads the page anew; the last time, with the connection back, the game starts.
+async function failedDownloads(browser, address) {
+  const failing = ["korvanest.js", "korvanest.wasm", "korvanest.data"];
+  try {
+    for (const file of failing) {
+      begin(`opening the page while the download of ${file} fails`);
+      cut = file;
+      const phone = await Phone.startIn(browser, {address});
+      const seen = await messageShown(phone, `the page to say that ${file} failed`);
+      check(seen.reason === couldNotLoad && seen.canRetry === "Try again",
+        `with a failed download the page says "${seen.reason}", and offers "${seen.canRetry}"`);
+      cut = null;
+      begin("pressing Try again");
+      phone.errors.length = 0;  // The browser tells of each failed download.
+      await Promise.all([phone.page.waitForNavigation({waitUntil: "load"}), phone.tapOnPage("#retry")]);
+      if (file === failing.at(-1)) {
+        await waitForGame(phone);
+        await playerOn(phone).playUntil(home);
+      }
+      shouldBeClean(phone);
+      await phone.close();
+    }
+  } finally {
+    cut = null;
+  }
+}
+
+// A phone's browser lets sound start only in answer to a touch. The headless one does not ask, so the page is given
+// audio that waits for the user's activation, as a phone's does.
+function soundAsksForTouch(page) {
+  return page.evaluateOnNewDocument(() => {
+    const Audio = window.AudioContext;
+    window.AudioContext = class extends Audio {
+      constructor(...options) {
+        super(...options);
+        super.suspend();
+      }
+      resume() { return navigator.userActivation.isActive ? super.resume() : Promise.resolve(); }
+    };
+  });
+}
+
+async function unknownQueryAndFirstTouch(browser, address) {
+  begin("opening the page with a query it does not know");
+  const phone = await Phone.startIn(browser, {
+    address, query: "testing&lang=xx&%zz&utm_source=a%20b&=&&debug", beforeLoad: soundAsksForTouch,
+  });
+  await waitForGame(phone);
+  const screen = await homeSeen(phone);
+  begin("starting the sound with the first touch");
+  const before = await phone.audioStates();
+  check(before.length && before.every((state) => state === "suspended"),
+    `before any touch the game's audio is [${before.join(", ")}], not waiting for one`);
+  await phone.tap(screen.find("Buttons/GoLive").press);
+  await waitFor("the game's sound to start", atOnce, async () =>
+    (await phone.audioStates()).every((state) => state === "running")).catch(async () => {
+    throw new Failure(`after a touch the game's audio is [${(await phone.audioStates()).join(", ")}]`);
+  });
+  shouldBeClean(phone);
+  await phone.close();
+}
+
+// Runs each trial on a browser of its own profile, and counts those that pass and fail.
+export async function runScenarios(profile) {
+  const {server, address} = await serve({cutsOff});
+  const browser = await launch({profile});
+  const trials = [noWebGl2, storageRefused, failedDownloads, unknownQueryAndFirstTouch];
+  let failed = 0;
+  try {
+    for (const trial of trials) {
+      await trial(browser, address).catch((failure) => {
+        ++failed;
+        console.error(`\nThe browser test failed while ${currentStep()}: ${failure.message}`);
+      });
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  return {passed: trials.length - failed, failed};
+}
