@@ -17,11 +17,14 @@ namespace {
 // All measures on a page are even, so that halving it never mixes two pictures.
 constexpr int kGutter = 4;  // Around each picture; filled with its edge, for filtering to sample.
 constexpr int kFringe = 2;  // Transparent pixels kept around a trimmed picture, so that it turns without jagged edges.
-// A phone downloads the full pages, so they are packed hard: level 19 saves a fifth against level 6, and decodes as
+// A phone downloads the full pages, so they are packed hard: level 19 saves a sixth against level 6, and decodes as
 // fast. Only the desktop reads the half pages, which take the quicker level. A large page is packed by several threads,
 // in parts that still find matches across their borders, so that it does not hold up the bake on its own.
 constexpr int kFullCompression = 19;
 constexpr int kHalfCompression = 6;
+// The window that level 6 has: a page that is decoded a slice at a time holds one in memory, and a wider one would
+// take 6 MB more a page for 3% less download.
+constexpr int kCompressionWindowLog = 21;
 constexpr int kCompressionThreads = 4;
 constexpr int kCompressionPart = 4 << 20;
 
@@ -97,6 +100,7 @@ std::string Encode(const Raster& page, int level) {
   }
   const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, kCompressionWindowLog);
   // Where the library was built without threads this fails, and the page is packed by one.
   if (!ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_nbWorkers, kCompressionThreads)))
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_jobSize, kCompressionPart);
