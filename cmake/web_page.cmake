@@ -39,8 +39,10 @@ add_custom_command(OUTPUT ${KORVANEST_PAGE}/later_fonts.data ${KORVANEST_PAGE}/l
   DEPENDS ${SYMBOL_FONT_PACKED} ${CJK_FONT_PACKED} VERBATIM)
 add_custom_target(later-fonts ALL DEPENDS ${KORVANEST_PAGE}/later_fonts.data)
 add_dependencies(korvanest later-fonts packed-fonts)
-set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${KORVANEST_ASSETS}/index.txt ${MAIN_FONT_PACKED}
-             ${FALLBACK_FONT_PACKED})
+# Every file that goes into the package, since the bake may change a page or a clip and leave the index as it was.
+file(GLOB_RECURSE packaged CONFIGURE_DEPENDS ${KORVANEST_ASSETS}/*)
+list(FILTER packaged EXCLUDE REGEX "\\.half\\.zst$")
+set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${packaged} ${MAIN_FONT_PACKED} ${FALLBACK_FONT_PACKED})
 
 # Cheap enough to run with every build, so that a changed page is always laid out.
 add_custom_target(page ALL
