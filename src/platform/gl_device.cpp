@@ -5,6 +5,11 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/scene/screen.h"
+#include "platform/redraw_area.h"
 
 namespace korva {
 namespace {
@@ -85,9 +90,23 @@ class Program {
 
 GLuint NameOf(TextureId texture) { return static_cast<GLuint>(texture); }
 
+// What the window is given, held back until the frame is complete.
+struct WindowClear {
+  Vec4 color;
+  std::optional<Rect> area;
+  bool operator==(const WindowClear&) const = default;
+};
+struct WindowPass {
+  Rect viewport;
+  TextureId mask;
+  std::vector<DeviceQuad> quads;
+  std::vector<DrawCall> calls;
+};
+using WindowStep = std::variant<WindowClear, WindowPass>;
+
 class GlDevice final : public GraphicsDevice {
  public:
-  GlDevice() {
+  explicit GlDevice(bool windowKeepsPicture) : keepsWindow_(windowKeepsPicture) {
     glGenFramebuffers(1, &framebuffer_);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -125,58 +144,70 @@ class GlDevice final : public GraphicsDevice {
       glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     sizes_[name] = size;
+    contents_[name] = ++uniqueContents_;
     return TextureId{name};
   }
 
   void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& block) override {
+    Touch(texture);
     glBindTexture(GL_TEXTURE_2D, NameOf(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, block.size.x, block.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     block.pixels.data());
+    contents_[NameOf(texture)] = ++uniqueContents_;
   }
 
   void DeleteTexture(TextureId texture) override {
+    Touch(texture);
     const GLuint name = NameOf(texture);
     if (texture == attached_) Attach(TextureId::None);  // The framebuffer would keep it alive.
     glDeleteTextures(1, &name);
     sizes_.erase(name);
+    contents_.erase(name);
   }
 
   void Clear(TextureId target, Vec4 color, std::optional<Rect> area) override {
-    Aim(target);
-    if (area) {
-      const glm::ivec4 box = BoxIn(target, *area);
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(box.x, box.y, box.z, box.w);
-    }
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    if (target == TextureId::None && keepsWindow_) return Hold(WindowClear{color, area});
+    Touch(target);
+    ClearNow(target, color, area);
+    if (target == TextureId::None || !keepsWindow_) return;
+    std::uint64_t& content = contents_[NameOf(target)];
+    content = Mixed(area ? Mixed(content, *area) : Mixed(0, sizes_.at(NameOf(target))), color);
   }
 
   void Draw(const RenderPass& pass) override {
-    Aim(pass.target);
-    const glm::ivec4 box = BoxIn(pass.target, pass.viewport);
-    glViewport(box.x, box.y, box.z, box.w);
-    const float up = pass.target == TextureId::None ? 1 : -1;
-    const Vec4 view(2.f / box.z, 2 * up / box.w, -1, -up);
-
-    ReserveIndices(pass.quads.size());
-    glBufferData(GL_ARRAY_BUFFER, pass.quads.size_bytes(), pass.quads.data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, NameOf(pass.mask));
-    glActiveTexture(GL_TEXTURE0);
-
-    std::optional<MaskInteraction> masking;
-    for (const DrawCall& call : pass.calls) {
-      if (std::exchange(masking, call.masking) != call.masking) {
-        if (call.masking != MaskInteraction::None && !masked_) masked_.emplace(kMaskedShader);
-        const Program& program = call.masking == MaskInteraction::None ? plain_ : *masked_;
-        program.Use(view, call.masking == MaskInteraction::VisibleOutsideMask);
-      }
-      glBindTexture(GL_TEXTURE_2D, NameOf(call.texture));
-      glDrawElements(GL_TRIANGLES, call.quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(call.firstQuad * sizeof kQuadIndices));
+    if (pass.target == TextureId::None && keepsWindow_) {
+      return Hold(WindowPass{
+          pass.viewport, pass.mask, {pass.quads.begin(), pass.quads.end()}, {pass.calls.begin(), pass.calls.end()}});
     }
+    Touch(pass.target);
+    DrawNow(pass, {});
+    if (pass.target == TextureId::None || !keepsWindow_) return;
+    std::uint64_t& content = contents_[NameOf(pass.target)];
+    content = Mixed(Mixed(content, pass.viewport), ContentOf(pass.mask));
+    for (const DrawCall& call : pass.calls) {
+      content = Mixed(Mixed(Mixed(content, ContentOf(call.texture)), call.masking), call.quadCount);
+      const auto quads = pass.quads.subspan(call.firstQuad, call.quadCount);
+      content = Mixed(content, std::span(reinterpret_cast<const std::uint8_t*>(quads.data()), quads.size_bytes()));
+    }
+  }
+
+  // Draws what changed since the frame before, in the places where it did, or all of it when the frame before is
+  // unknown, had another size or another ground, or when the frame had to be drawn as it came.
+  void FinishFrame() override {
+    if (!frame_.isBegun) return;
+    const Vec2i size = Screen::WindowSize();
+    if (!frame_.isDrawn) {
+      const bool isAnew = !lastFrame_.isBegun || size != lastSize_ || frame_.clears != lastFrame_.clears;
+      const Rect window{{0, 0}, size};
+      const std::vector<Rect> area = isAnew ? std::vector{window} : ChangedArea(lastFrame_.quads, frame_.quads, size);
+      for (const WindowStep& step : frame_.steps) {
+        if (!area.empty()) Perform(step, area);
+      }
+    }
+    lastFrame_ = std::move(frame_);
+    lastFrame_.steps.clear();
+    lastSize_ = size;
+    frame_ = {};
   }
 
   // A software renderer compiles the pipeline of each kind of drawing when it is first drawn, which takes it many
@@ -193,12 +224,14 @@ class GlDevice final : public GraphicsDevice {
     const DrawCall intoTexture{picture, MaskInteraction::None, 0, 1};
     const DrawCall throughMask{picture, MaskInteraction::VisibleInsideMask, 0, 1};
     Draw({.target = target, .viewport = area, .quads = {&pixel, 1}, .calls = {&intoTexture, 1}});
-    Draw({.viewport = area, .mask = target, .quads = {&pixel, 1}, .calls = {&throughMask, 1}});
+    // Straight into the window, after its picture: held back, it would be part of the next frame's.
+    DrawNow({.viewport = area, .mask = target, .quads = {&pixel, 1}, .calls = {&throughMask, 1}}, {});
     DeleteTexture(picture);
     DeleteTexture(target);
   }
 
   Bitmap ReadPixels(TextureId target, Vec2i size) override {
+    if (target == TextureId::None) FinishFrame();
     Aim(target);
     Bitmap bitmap = Bitmap::Transparent(size);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -212,6 +245,112 @@ class GlDevice final : public GraphicsDevice {
 
  private:
   static constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+  // The window's frame so far.
+  struct Frame {
+    bool isBegun = false;
+    bool isDrawn = false;  // Drawn whole as it comes, rather than held back.
+    std::vector<WindowStep> steps;
+    std::vector<WindowClear> clears;
+    std::vector<WindowQuad> quads;
+    std::unordered_set<GLuint> textures;  // Those that the steps held back draw with.
+  };
+
+  std::uint64_t ContentOf(TextureId texture) const {
+    const auto content = contents_.find(NameOf(texture));
+    return content == contents_.end() ? 0 : content->second;
+  }
+
+  void Hold(WindowStep step) {
+    frame_.isBegun = true;
+    if (const auto* clear = std::get_if<WindowClear>(&step)) frame_.clears.push_back(*clear);
+    if (const auto* pass = std::get_if<WindowPass>(&step)) {
+      for (const DrawCall& call : pass->calls) {
+        const WindowQuad shared{.picture = ContentOf(call.texture),
+                                .mask = call.masking == MaskInteraction::None ? 0 : ContentOf(pass->mask),
+                                .masking = call.masking,
+                                .viewport = pass->viewport};
+        for (int i = call.firstQuad; i < call.firstQuad + call.quadCount; ++i) {
+          frame_.quads.push_back(shared);
+          frame_.quads.back().quad = pass->quads[i];
+        }
+        frame_.textures.insert(NameOf(call.texture));
+      }
+      if (pass->mask != TextureId::None) frame_.textures.insert(NameOf(pass->mask));
+    }
+    if (frame_.isDrawn) return Perform(step, {});
+    frame_.steps.push_back(std::move(step));
+  }
+
+  // A texture that the window's held back drawing uses is about to change: the frame is drawn whole, as it comes.
+  void Touch(TextureId texture) {
+    if (frame_.isDrawn || !frame_.textures.contains(NameOf(texture))) return;
+    frame_.isDrawn = true;
+    for (const WindowStep& step : frame_.steps) Perform(step, {});
+    frame_.steps.clear();
+  }
+
+  // All of it where `area` is empty.
+  void Perform(const WindowStep& step, std::span<const Rect> area) {
+    if (const auto* clear = std::get_if<WindowClear>(&step)) {
+      if (area.empty()) return ClearNow(TextureId::None, clear->color, clear->area);
+      for (const Rect& part : area) {
+        const Rect box = clear->area ? part.Intersection(*clear->area) : part;
+        if (!box.IsEmpty()) ClearNow(TextureId::None, clear->color, box);
+      }
+    } else if (const auto* pass = std::get_if<WindowPass>(&step)) {
+      DrawNow({TextureId::None, pass->viewport, pass->mask, pass->quads, pass->calls}, area);
+    }
+  }
+
+  void ClearNow(TextureId target, Vec4 color, std::optional<Rect> area) {
+    Aim(target);
+    if (area) {
+      const glm::ivec4 box = BoxIn(target, *area);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x, box.y, box.z, box.w);
+    }
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  // Only within `area`, in the window's pixels, unless it is empty.
+  void DrawNow(const RenderPass& pass, std::span<const Rect> area) {
+    Aim(pass.target);
+    const glm::ivec4 box = BoxIn(pass.target, pass.viewport);
+    glViewport(box.x, box.y, box.z, box.w);
+    const float up = pass.target == TextureId::None ? 1 : -1;
+    const Vec4 view(2.f / box.z, 2 * up / box.w, -1, -up);
+
+    ReserveIndices(pass.quads.size());
+    glBufferData(GL_ARRAY_BUFFER, pass.quads.size_bytes(), pass.quads.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, NameOf(pass.mask));
+    glActiveTexture(GL_TEXTURE0);
+    if (area.empty()) return DrawCalls(pass, view);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& part : area) {
+      const glm::ivec4 clip = BoxIn(pass.target, part);
+      glScissor(clip.x, clip.y, clip.z, clip.w);
+      DrawCalls(pass, view);
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  void DrawCalls(const RenderPass& pass, const Vec4& view) {
+    std::optional<MaskInteraction> masking;
+    for (const DrawCall& call : pass.calls) {
+      if (std::exchange(masking, call.masking) != call.masking) {
+        if (call.masking != MaskInteraction::None && !masked_) masked_.emplace(kMaskedShader);
+        const Program& program = call.masking == MaskInteraction::None ? plain_ : *masked_;
+        program.Use(view, call.masking == MaskInteraction::VisibleOutsideMask);
+      }
+      glBindTexture(GL_TEXTURE_2D, NameOf(call.texture));
+      glDrawElements(GL_TRIANGLES, call.quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(call.firstQuad * sizeof kQuadIndices));
+    }
+  }
 
   void Attach(TextureId texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -243,10 +382,22 @@ class GlDevice final : public GraphicsDevice {
   TextureId attached_ = TextureId::None;
   std::size_t indexedQuads_ = 0;
   std::unordered_map<GLuint, Vec2i> sizes_;
+
+  // Whether the window still shows the last frame when the next is drawn, so that only what changed is drawn again.
+  const bool keepsWindow_;
+  // What each texture holds, as a value that is the same for the same content drawn again.
+  std::unordered_map<GLuint, std::uint64_t> contents_;
+  std::uint64_t uniqueContents_ = 0;
+  Frame frame_, lastFrame_;
+  Vec2i lastSize_{0};
 };
 
 }  // namespace
 
-std::shared_ptr<GraphicsDevice> MakeGlDevice() { return std::make_shared<GlDevice>(); }
+std::shared_ptr<GraphicsDevice> MakeGlDevice(bool windowKeepsPicture) {
+  return std::make_shared<GlDevice>(windowKeepsPicture);
+}
+
+std::shared_ptr<GraphicsDevice> MakeGlDevice() { return MakeGlDevice(WindowKeepsPicture()); }
 
 }  // namespace korva

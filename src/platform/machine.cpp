@@ -60,7 +60,7 @@ Platform MakePlatform(std::filesystem::path dataFolder) {
       .files = SavedFiles(),
       .dataFolder = std::move(dataFolder),
       .clock = LocalTime,
-      .graphics = MakeGlDevice,
+      .graphics = [] { return MakeGlDevice(); },
       .audio = std::make_shared<OpenAlDevice>(),
       .haptics = [rumble = std::make_shared<Rumble>()](HapticType type) { rumble->Play(type); },
       .seed = std::random_device()(),

@@ -24,7 +24,7 @@ class MainLoopTest : public testing::Test {
 
   Window window{{.size = Vec2i(108, 192), .isOffscreen = true}};
   std::shared_ptr<MemoryFiles> files = std::make_shared<MemoryFiles>();
-  App app{{.files = files, .graphics = MakeGlDevice}};
+  App app{{.files = files, .graphics = [] { return MakeGlDevice(); }}};
   MainLoop loop{app, window};
 };
 

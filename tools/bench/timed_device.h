@@ -47,6 +47,9 @@ class TimedDevice final : public GraphicsDevice {
   void Draw(const RenderPass& pass) override {
     Time([&] { real_->Draw(pass); });
   }
+  void FinishFrame() override {
+    Time([&] { real_->FinishFrame(); });
+  }
   Bitmap ReadPixels(TextureId target, Vec2i size) override { return real_->ReadPixels(target, size); }
   void Prepare() override {
     Time([&] { real_->Prepare(); });

@@ -1,5 +1,6 @@
 #include "engine/graphics/graphics.h"
 
+#include <deque>
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
@@ -28,7 +29,8 @@ class Studio {
  public:
   void Gather() {
     list_.Gather();
-    if (!list_.maskedLayers()) mask_.reset();
+    if (!list_.maskedLayers()) masks_.clear();
+    masksUsed_ = 0;
   }
 
   const DrawList& list() const { return list_; }
@@ -38,10 +40,13 @@ class Studio {
     int calls = 0;
     TextureId mask = TextureId::None;
     if (list_.maskedLayers() & view.layers) {
-      // Masks are drawn into a texture: that needs no stencil buffer, and their edges stay smooth.
+      // Masks are drawn into a texture: that needs no stencil buffer, and their edges stay smooth. Each view of a
+      // picture has its own, so that a device may hold back a view's drawing until the picture is complete.
       const Vec2i size = view.viewport.Size();
-      if (!mask_ || mask_->size() != size) mask_.emplace(size);
-      mask = mask_->Upload();
+      if (masksUsed_ == masks_.size()) masks_.emplace_back();
+      std::optional<Texture>& own = masks_[masksUsed_++];
+      if (!own || own->size() != size) own.emplace(size);
+      mask = own->Upload();
       Device()->Clear(mask, Vec4(0));
       Paint(view, true);
       calls += batcher_.Flush(mask, batcher_.area());
@@ -64,7 +69,8 @@ class Studio {
 
   DrawList list_;
   Batcher batcher_;
-  std::optional<Texture> mask_;
+  std::deque<std::optional<Texture>> masks_;
+  std::size_t masksUsed_ = 0;
 };
 
 struct State {
@@ -124,6 +130,7 @@ const std::shared_ptr<GraphicsDevice>& Device() {
 
 void DrawFrame() {
   DrawScreen(TextureId::None);
+  Device()->FinishFrame();
   if (++graphics->framesDrawn == 2) Device()->Prepare();  // After the first picture, which must not wait for it.
   Assets::UploadAhead();
 }

@@ -46,6 +46,9 @@ class GraphicsDevice {
   // Fills the target, or an area of it, with a premultiplied colour.
   virtual void Clear(TextureId target, Vec4 color, std::optional<Rect> area = {}) = 0;
   virtual void Draw(const RenderPass& pass) = 0;
+  // The window's picture of this frame is complete. A device may hold back what it was given for the window until
+  // then, and must draw it by the time this returns.
+  virtual void FinishFrame() {}
   virtual Bitmap ReadPixels(TextureId target, Vec2i size) = 0;
   // Called once the first picture is shown: readies what would otherwise make a later frame wait at its first use.
   virtual void Prepare() {}

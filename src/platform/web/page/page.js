@@ -311,7 +311,11 @@ const korvaWebGl2 = (async () => {
       };
     });
   }
-  return Boolean(document.createElement("canvas").getContext("webgl2"));
+  // The game's own context: opaque, with no depth, stencil or smoothing, as the game draws, and keeping its picture
+  // from frame to frame, so that a frame draws again only what changed.
+  return korvaPage.canvas.getContext("webgl2", {
+    alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true,
+  });
 })();
 
 var Module = {
@@ -354,7 +358,8 @@ var Module = {
     const saved = korvaSave.load();
     await worker;
     const downloads = korvaDownloads.start();
-    if (!(await korvaWebGl2)) {
+    Module.preinitializedWebGLContext = await korvaWebGl2;
+    if (!Module.preinitializedWebGLContext) {
       return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
     }
     try {

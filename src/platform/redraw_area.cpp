@@ -1,0 +1,140 @@
+#include "platform/redraw_area.h"
+
+#include <cstring>
+#include <unordered_map>
+
+namespace korva {
+namespace {
+
+// The window is marked in cells of this many pixels, and drawn again in at most so many bands of rows.
+constexpr int kCell = 32, kMostBands = 4;
+// Beyond this share of the window, drawing all of it costs less than drawing it in parts.
+constexpr float kMostShare = 0.7f;
+
+struct Cells {
+  Vec2i count;
+  std::vector<bool> changed;
+
+  explicit Cells(Vec2i windowSize)
+      : count((windowSize + kCell - 1) / kCell), changed(std::size_t(count.x) * std::size_t(count.y)) {}
+
+  void Mark(const Rect& pixels) {
+    if (pixels.IsEmpty()) return;
+    const Vec2i first = glm::max(Vec2i(pixels.min) / kCell, 0);
+    const Vec2i last = glm::min((Vec2i(pixels.max) - 1) / kCell, count - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+      for (int x = first.x; x <= last.x; ++x) changed[y * count.x + x] = true;
+    }
+  }
+
+  // Each run of rows with a change, as wide as its changes.
+  std::vector<glm::ivec4> Bands() const {
+    std::vector<glm::ivec4> bands;  // First and last column, first and last row.
+    for (int y = 0; y < count.y; ++y) {
+      int left = count.x, right = -1;
+      for (int x = 0; x < count.x; ++x) {
+        if (!changed[y * count.x + x]) continue;
+        left = std::min(left, x);
+        right = x;
+      }
+      if (right < 0) continue;
+      if (!bands.empty() && bands.back().w == y - 1) {
+        glm::ivec4& band = bands.back();
+        band = {std::min(band.x, left), std::max(band.y, right), band.z, y};
+      } else {
+        bands.push_back({left, right, y, y});
+      }
+    }
+    return bands;
+  }
+};
+
+// Joins the two neighbours with the fewest rows between them, until few enough are left.
+void Join(std::vector<glm::ivec4>& bands) {
+  while (std::ssize(bands) > kMostBands) {
+    std::size_t closest = 0;
+    for (std::size_t i = 1; i + 1 < bands.size(); ++i) {
+      if (bands[i + 1].z - bands[i].w < bands[closest + 1].z - bands[closest].w) closest = i;
+    }
+    glm::ivec4& band = bands[closest];
+    const glm::ivec4& next = bands[closest + 1];
+    band = {std::min(band.x, next.x), std::max(band.y, next.y), band.z, next.w};
+    bands.erase(bands.begin() + std::ptrdiff_t(closest) + 1);
+  }
+}
+
+std::uint64_t HashOf(const WindowQuad& quad) {
+  std::uint64_t hash = Mixed(quad.picture, quad.quad);
+  hash = Mixed(hash, quad.mask);
+  hash = Mixed(hash, quad.masking);
+  return Mixed(hash, quad.viewport);
+}
+
+}  // namespace
+
+bool WindowQuad::operator==(const WindowQuad& other) const {
+  return std::memcmp(&quad, &other.quad, sizeof quad) == 0 && picture == other.picture && mask == other.mask &&
+         masking == other.masking && viewport == other.viewport;
+}
+
+Rect WindowQuad::Bounds() const {
+  Vec2 low = quad[0].position, high = low;
+  for (const DeviceVertex& corner : quad) {
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  const Rect pixels{glm::floor(viewport.min + low), glm::ceil(viewport.min + high)};
+  return pixels.Intersection(viewport);
+}
+
+// A quad of the frame before that this frame draws alike, and in the same order among those that stay, leaves its
+// pixels as they were. Every other quad, of either frame, marks its place as changed.
+std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<const WindowQuad> now, Vec2i windowSize) {
+  std::unordered_multimap<std::uint64_t, std::size_t> earlier;
+  earlier.reserve(before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(HashOf(before[i]), i);
+  std::vector<bool> isKept(before.size());
+
+  Cells cells(windowSize);
+  std::ptrdiff_t lastKept = -1;
+  for (const WindowQuad& quad : now) {
+    const auto [first, end] = earlier.equal_range(HashOf(quad));
+    std::ptrdiff_t match = -1;
+    for (auto at = first; at != end; ++at) {
+      const auto index = std::ptrdiff_t(at->second);
+      if (index <= lastKept || isKept[index] || !(before[index] == quad)) continue;
+      if (match < 0 || index < match) match = index;
+    }
+    if (match >= 0) {
+      isKept[match] = true;
+      lastKept = match;
+    } else {
+      cells.Mark(quad.Bounds());
+    }
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!isKept[i]) cells.Mark(before[i].Bounds());
+  }
+
+  std::vector<glm::ivec4> bands = cells.Bands();
+  Join(bands);
+  std::vector<Rect> area;
+  float share = 0;
+  for (const glm::ivec4& band : bands) {
+    const Rect pixels{Vec2(band.x, band.z) * float(kCell), Vec2(band.y + 1, band.w + 1) * float(kCell)};
+    area.push_back(pixels.Intersection({{0, 0}, windowSize}));
+    share += area.back().Size().x * area.back().Size().y / (float(windowSize.x) * float(windowSize.y));
+  }
+  if (share > kMostShare) return {{{0, 0}, windowSize}};
+  return area;
+}
+
+std::uint64_t Mixed(std::uint64_t hash, std::span<const std::uint8_t> bytes) {
+  // FNV-1a.
+  constexpr std::uint64_t kPrime = 0x100000001b3;
+  if (hash == 0) hash = 0xcbf29ce484222325;
+  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * kPrime;
+  return hash;
+}
+
+}  // namespace korva

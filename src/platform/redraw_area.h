@@ -1,0 +1,36 @@
+// What a window that keeps its picture from frame to frame must draw again: wherever a quad, its picture or its place
+// in the order differs from the frame before. Everywhere else the new frame would put the same pixels.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/graphics_device.h"
+
+namespace korva {
+
+// A quad as the window gets it. Textures are known by their content, so that one drawn again alike counts as the same.
+struct WindowQuad {
+  DeviceQuad quad;
+  std::uint64_t picture = 0, mask = 0;
+  MaskInteraction masking = MaskInteraction::None;
+  Rect viewport;
+
+  bool operator==(const WindowQuad& other) const;
+  // The window's pixels that it may touch, from the lower left corner.
+  Rect Bounds() const;
+};
+
+// Rectangles of whole pixels from the window's lower left corner, none overlapping another, that cover every pixel
+// whose picture may have changed; none when nothing did, and the whole window when most of it did.
+std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<const WindowQuad> now, Vec2i windowSize);
+
+// Content values: a hash of 64 bits, the same in every build.
+std::uint64_t Mixed(std::uint64_t hash, std::span<const std::uint8_t> bytes);
+template <class T>
+std::uint64_t Mixed(std::uint64_t hash, const T& value) {
+  return Mixed(hash, std::span(reinterpret_cast<const std::uint8_t*>(&value), sizeof value));
+}
+
+}  // namespace korva

@@ -1,0 +1,113 @@
+// A window that keeps its picture from frame to frame is drawn again only where the picture changes, and always
+// shows what a whole new drawing would.
+#include <GLES3/gl3.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/rect_mask.h"
+#include "platform/gl_device.h"
+#include "platform/window.h"
+#include "support/app_test.h"
+
+namespace korva {
+namespace {
+
+constexpr Vec2i kSize{108, 192};
+
+SpriteRef Plain(Color color) {
+  Bitmap bitmap{{8, 8}};
+  for (int i = 0; i < 64; ++i) {
+    for (const float channel : {color.r, color.g, color.b, 1.f})
+      bitmap.pixels.push_back(std::lround(255 * channel * color.a));
+  }
+  return MakeSprite(std::make_shared<Texture>(std::move(bitmap)));
+}
+
+class KeptWindow : public AppTest {
+ protected:
+  KeptWindow() {
+    Graphics::Open([this] { return device; });
+    Screen::SetWindowSize(kSize);
+    Make<Camera>()->backgroundColor = {0.2f, 0.1f, 0.3f};
+  }
+
+  static Ref<SpriteRenderer> Put(Color color, Vec2 position, float size, ObjectRef parent = {}) {
+    const auto renderer = Make<SpriteRenderer>("Sprite", parent);
+    renderer->sprite = Plain(color);
+    renderer->object()->SetLocalPosition(position);
+    renderer->object()->SetScale(size * 12.5f);
+    return renderer;
+  }
+
+  Bitmap Frame() {
+    Step();
+    Graphics::DrawFrame();
+    return device->ReadPixels(TextureId::None, kSize);
+  }
+
+  static void ExpectSame(const Bitmap& shown, const Bitmap& whole, int frame) {
+    ASSERT_EQ(shown.size, whole.size);
+    int differing = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) differing += std::abs(shown.pixels[i] - whole.pixels[i]) > 1;
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+
+  Window window{{.size = kSize, .isOffscreen = true}};
+  std::shared_ptr<GraphicsDevice> device = MakeGlDevice(true);
+};
+
+TEST_F(KeptWindow, ShowsWhatAWholeDrawingWouldAsThingsMoveTurnHideAndReorder) {
+  Put(Color{0.9f, 0.9f, 0.8f}, {0, 0}, 6);
+  const auto walker = Put(Color{1, 0, 0, 0.6f}, {-3, -6}, 2);
+  const auto still = Put(Color{0, 0, 1}, {2, 6}, 3);
+  const auto clip = Make<RectMask>();
+  clip->object()->SetSize({4, 4});
+  clip->object()->SetLocalPosition({-2, 3});
+  const auto clipped = Put(Color{0, 1, 0}, {0, 0}, 3, clip->object());
+
+  for (int frame = 0; frame < 8; ++frame) {
+    walker->object()->SetLocalPosition({-3 + frame, -6 + frame * 1.5f});
+    clipped->object()->SetAngle(frame * 20.f);
+    if (frame == 3) still->object()->SetActive(false);
+    if (frame == 5) still->object()->SetActive(true);
+    if (frame == 6) walker->sortingOrder = -1;  // Now under the ground.
+    if (frame == 7) clip->object()->SetLocalPosition({1, -2});
+    const Bitmap shown = Frame();
+    ExpectSame(shown, Graphics::Screenshot(), frame);
+  }
+  const Bitmap unchanged = Frame();
+  ExpectSame(unchanged, Graphics::Screenshot(), 8);
+}
+
+TEST_F(KeptWindow, LeavesAloneWhatDidNotChange) {
+  const auto walker = Put(Color{1, 0, 0}, {-3, -6}, 2);
+  Put(Color{0, 0, 1}, {3, 6}, 2);
+  Frame();
+  // A mark of its own where nothing of the game changes: in the top right corner, beside the still square.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(kSize.x - 4, kSize.y - 4, 4, 4);
+  glClearColor(1, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+
+  // Its top right pixels, the first row first.
+  const auto marked = [](const Bitmap& shown) {
+    const auto at = shown.pixels.begin() + 4 * (kSize.x + kSize.x - 2);
+    return std::vector(at, at + 4);
+  };
+  const std::vector<std::uint8_t> mark{255, 255, 0, 255};
+  EXPECT_EQ(marked(Frame()), mark) << "with nothing changed";
+  walker->object()->SetLocalPosition({-2, -5});
+  EXPECT_EQ(marked(Frame()), mark) << "with something changed elsewhere";
+
+  // A new ground colour is a new picture, drawn whole.
+  Camera::All().front()->backgroundColor = {0, 0, 0};
+  const Bitmap redrawn = Frame();
+  ExpectSame(redrawn, Graphics::Screenshot(), 1);
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,73 @@
+#include "platform/redraw_area.h"
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+constexpr Vec2i kWindow{320, 640};
+
+WindowQuad QuadOver(Rect pixels, std::uint64_t picture = 1) {
+  WindowQuad quad{.picture = picture, .viewport = {{0, 0}, kWindow}};
+  const Vec2 corners[] = {pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
+  for (int i = 0; i < 4; ++i)
+    quad.quad[i] = {.position = corners[i], .uv = corners[i] / 100.f, .color = {255, 0, 0, 255}};
+  return quad;
+}
+
+bool Covers(const std::vector<Rect>& area, Vec2 pixel) {
+  return std::ranges::any_of(area, [&](const Rect& part) { return part.Contains(pixel); });
+}
+
+const Rect kLow{{10, 10}, {60, 60}}, kHigh{{200, 500}, {260, 560}}, kMiddle{{40, 40}, {90, 90}};
+const WindowQuad kGround = QuadOver({{0, 0}, kWindow}, 7);
+
+TEST(ChangedArea, CoversWhatMovedChangedOrReorderedAndNothingElse) {
+  struct Case {
+    const char* what;
+    std::vector<WindowQuad> before, now;
+    std::vector<Vec2> changed, kept;
+  };
+  const Case cases[] = {
+      {"the same frame", {kGround, QuadOver(kLow)}, {kGround, QuadOver(kLow)}, {}, {{30, 30}, {230, 530}}},
+      {"a quad moved", {kGround, QuadOver(kLow)}, {kGround, QuadOver(kHigh)}, {{30, 30}, {230, 530}}, {{150, 300}}},
+      {"its picture changed", {kGround, QuadOver(kLow, 1)}, {kGround, QuadOver(kLow, 2)}, {{30, 30}}, {{230, 530}}},
+      {"one came", {kGround}, {kGround, QuadOver(kHigh)}, {{230, 530}}, {{30, 30}}},
+      {"one went", {kGround, QuadOver(kHigh), QuadOver(kLow)}, {kGround, QuadOver(kLow)}, {{230, 530}}, {{150, 300}}},
+      {"two swapped places in the order",
+       {kGround, QuadOver(kLow, 1), QuadOver(kMiddle, 2)},
+       {kGround, QuadOver(kMiddle, 2), QuadOver(kLow, 1)},
+       {{50, 50}},
+       {{230, 530}}},
+      {"the same quad twice, one gone",
+       {kGround, QuadOver(kLow), QuadOver(kLow)},
+       {kGround, QuadOver(kLow)},
+       {{30, 30}},
+       {{230, 530}}},
+  };
+  for (const Case& each : cases) {
+    const std::vector<Rect> area = ChangedArea(each.before, each.now, kWindow);
+    EXPECT_EQ(area.empty(), each.changed.empty()) << each.what;
+    for (const Vec2 pixel : each.changed) EXPECT_TRUE(Covers(area, pixel)) << each.what << " at " << pixel.x;
+    for (const Vec2 pixel : each.kept) EXPECT_FALSE(Covers(area, pixel)) << each.what << " at " << pixel.x;
+    for (std::size_t i = 0; i < area.size(); ++i) {
+      for (std::size_t j = i + 1; j < area.size(); ++j) EXPECT_FALSE(area[i].Overlaps(area[j])) << each.what;
+    }
+  }
+}
+
+TEST(ChangedArea, GivesTheWholeWindowWhenMostOfItChangedAndFewPartsWhenMuchIsScattered) {
+  const std::vector<Rect> whole{Rect{{0, 0}, kWindow}};
+  const std::vector<WindowQuad> ground{kGround}, otherGround{QuadOver({{0, 0}, kWindow}, 8)};
+  EXPECT_EQ(ChangedArea(ground, otherGround, kWindow), whole);
+
+  std::vector<WindowQuad> before{kGround}, now{kGround};
+  for (int row = 0; row < 10; ++row) now.push_back(QuadOver(Rect::Around({100, 30 + 64 * row}, {8, 8})));
+  const std::vector<Rect> area = ChangedArea(before, now, kWindow);
+  EXPECT_LE(area.size(), 4u);
+  for (int row = 0; row < 10; ++row) EXPECT_TRUE(Covers(area, {100, 30 + 64 * row})) << row;
+  EXPECT_FALSE(Covers(area, {300, 300}));
+}
+
+}  // namespace
+}  // namespace korva
