@@ -5,7 +5,9 @@
 
 #include <utility>
 
+#include "engine/audio/effect_file.h"
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "platform/openal_extensions.h"
 #include "platform/openal_voices.h"
 
@@ -65,10 +67,12 @@ void OpenAlDevice::Connect() {
 
 unsigned OpenAlDevice::BufferOf(const AudioClip& clip) {
   if (const auto found = buffers_.find(clip.file); found != buffers_.end()) return found->second;
+  const std::string wav = EffectFile::Unpack(ReadWholeFile(clip.file));
   SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(clip.file.c_str(), &format, &samples, &bytes)) throw std::runtime_error(SDL_GetError());
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &samples, &bytes))
+    throw std::runtime_error(SDL_GetError());
   const std::shared_ptr<Uint8> owner(samples, SDL_FreeWAV);
   if (format.format != AUDIO_S16SYS || format.channels > 2) throw std::runtime_error("it is not 16-bit mono or stereo");
   ALuint buffer = 0;

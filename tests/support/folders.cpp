@@ -7,6 +7,7 @@ namespace korva {
 
 std::filesystem::path SourceFolder() { return KORVANEST_SOURCE_DIR; }
 std::filesystem::path BuildFolder() { return KORVANEST_BUILD_DIR; }
+std::filesystem::path MainFontFile() { return KORVANEST_MAIN_FONT; }
 
 TempFolder::TempFolder() {
   std::string name = std::filesystem::temp_directory_path() / "korvanest-test-XXXXXX";

@@ -9,6 +9,8 @@ std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
 // For Assets::Open.
 inline std::filesystem::path BakedAssetsFolder() { return BuildFolder() / "assets"; }
+// The game's own font, as the system keeps it.
+std::filesystem::path MainFontFile();
 
 // An empty folder that is removed with this object.
 class TempFolder {

@@ -2,9 +2,7 @@
 
 #include <zstd.h>
 
-#include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/toolchain.h"
+#include "engine/core/whole_file.h"
 #include "engine/skeleton/rig_reader.h"
 
 namespace korva {
@@ -27,16 +26,6 @@ constexpr float kHighestHalfDensity = 0.6f;
 constexpr std::size_t kPagesDecodedAhead = 3;
 // Of a page loaded ahead, so many bytes go to the device in a frame: a few ms on software GL.
 constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  // Such as too many open files, which is no missing file.
-  if (!file) throw std::runtime_error(fmt::format("cannot read {} ({})", path.string(), std::strerror(errno)));
-  if (!fs::is_regular_file(path)) throw std::runtime_error("cannot read " + path.string());
-  std::string bytes(fs::file_size(path), '\0');
-  if (!file.read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("cannot read " + path.string());
-  return bytes;
-}
 
 // Decodes a page a slice at a time, so that where the work waits for the main loop, no frame pays for a whole page.
 // A page that cannot be read is logged and left transparent: the game can go on without it.
@@ -68,7 +57,7 @@ class PageDecoder {
 
   bool DecodeSlice() {
     if (!stream_) {
-      packed_ = ReadWhole(file_);
+      packed_ = ReadWholeFile(file_);
       input_ = {packed_.data(), packed_.size(), 0};
       stream_ = Stream(ZSTD_createDStream(), ZSTD_freeDStream);
       bitmap_.pixels.reserve(Bytes());  // So that the pixels stay where they are as the slices come.
@@ -186,7 +175,7 @@ const T& Find(const ByName<T>& items, std::string_view kind, std::string_view na
 std::string TextOf(std::string_view kind, std::string_view name) {
   const fs::path file = store->folder / fmt::format("{}s/{}.json", kind, name);
   if (store->folder.empty() || !fs::exists(file)) Unknown(kind, name);
-  return ReadWhole(file);
+  return ReadWholeFile(file);
 }
 
 void DecodeAhead() {
@@ -199,7 +188,7 @@ void DecodeAhead() {
 void Assets::Open(const fs::path& folder, float density) {
   AssetIndex index;
   try {
-    index = AssetIndex::Read(ReadWhole(folder / AssetIndex::kFile));
+    index = AssetIndex::Read(ReadWholeFile(folder / AssetIndex::kFile));
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/text/font_face.h"
 #include "engine/text/outline_raster.h"
 
 namespace korva::Typeface {
@@ -15,23 +16,6 @@ namespace {
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
-
-// HarfBuzz places the glyphs of a font file, and FreeType draws them.
-struct Face {
-  Face(FT_Library library, const char* path) {
-    if (FT_New_Face(library, path, 0, &outlines)) {
-      throw std::runtime_error(std::string("the font ") + path + " cannot be read; run ./play to install it");
-    }
-    const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path));
-    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), 0));
-    shaper.reset(hb_font_create(face.get()));
-  }
-
-  bool Has(char32_t code) const { return FT_Get_Char_Index(outlines, code) != 0; }
-
-  FT_Face outlines = nullptr;  // Goes with the library.
-  Owned<hb_font_t, hb_font_destroy> shaper;
-};
 
 FT_Library OpenLibrary() {
   FT_Library library = nullptr;
@@ -54,7 +38,7 @@ class Faces {
     return 0;
   }
 
-  const Face& Get(std::uint8_t face) {
+  const FontFace& Get(std::uint8_t face) {
     if (!faces_[face]) faces_[face].emplace(library_.get(), kFontFiles[face]);
     return *faces_[face];
   }
@@ -63,7 +47,7 @@ class Faces {
 
  private:
   Owned<FT_LibraryRec_, FT_Done_FreeType> library_{OpenLibrary()};
-  std::optional<Face> faces_[kFaceCount];
+  std::optional<FontFace> faces_[kFaceCount];  // Closed before the library is.
   Owned<hb_buffer_t, hb_buffer_destroy> buffer_{hb_buffer_create()};
 };
 
@@ -76,7 +60,7 @@ Faces& TheFaces() {
 bool StandsAlone(const Letter& letter) { return letter.code == '\n' || letter.sprite >= 0; }
 
 void ShapeRun(std::span<const Letter> letters, std::uint8_t faceNumber, std::vector<Glyph>& glyphs) {
-  const Face& face = TheFaces().Get(faceNumber);
+  const FontFace& face = TheFaces().Get(faceNumber);
   hb_buffer_t* const buffer = TheFaces().buffer();
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
@@ -85,14 +69,14 @@ void ShapeRun(std::span<const Letter> letters, std::uint8_t faceNumber, std::vec
   hb_buffer_guess_segment_properties(buffer);
   // Joined pairs such as "fi" would run together once they are grown.
   const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-  hb_shape(face.shaper.get(), buffer, &noLigatures, 1);
+  hb_shape(face.shaper(), buffer, &noLigatures, 1);
   const bool isRightToLeft = hb_buffer_get_direction(buffer) == HB_DIRECTION_RTL;
   if (isRightToLeft) hb_buffer_reverse(buffer);
 
   unsigned count = 0;
   const hb_glyph_info_t* const infos = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* const places = hb_buffer_get_glyph_positions(buffer, nullptr);
-  const float em = face.outlines->units_per_EM;
+  const float em = face.outlines()->units_per_EM;
   for (unsigned i = 0; i < count; ++i) {
     const Letter& letter = letters[infos[i].cluster];
     const float room = places[i].x_advance == 0 || isRightToLeft ? 0 : Weight(letter.isBold);
@@ -125,7 +109,7 @@ void Shape(std::span<const Letter> letters, std::vector<Glyph>& glyphs) {
 }
 
 GlyphImage Rasterize(GlyphId id, float size, float shift, float growth) {
-  const FT_Face face = TheFaces().Get(id.face).outlines;
+  const FT_Face face = TheFaces().Get(id.face).outlines();
   if (FT_Load_Glyph(face, id.index, FT_LOAD_NO_SCALE) || face->glyph->outline.n_points == 0) return {};
   return RasterizeOutline(*face->glyph, size / face->units_per_EM, shift, growth);
 }

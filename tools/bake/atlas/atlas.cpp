@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <zstd.h>
 
+#include <memory>
+
 #include "bake/art/rasterize.h"
 #include "bake/atlas/packing.h"
 #include "bake/parallel.h"
@@ -15,7 +17,16 @@ namespace {
 // All measures on a page are even, so that halving it never mixes two pictures.
 constexpr int kGutter = 4;  // Around each picture; filled with its edge, for filtering to sample.
 constexpr int kFringe = 2;  // Transparent pixels kept around a trimmed picture, so that it turns without jagged edges.
-constexpr int kCompression = 6;
+// A phone downloads the full pages, so they are packed hard: level 19 saves a sixth against level 6, and decodes as
+// fast. Only the desktop reads the half pages, which take the quicker level. A large page is packed by several threads,
+// in parts that still find matches across their borders, so that it does not hold up the bake on its own.
+constexpr int kFullCompression = 19;
+constexpr int kHalfCompression = 6;
+// The window that level 6 has: a page that is decoded a slice at a time holds one in memory, and a wider one would
+// take 6 MB more a page for 3% less download.
+constexpr int kCompressionWindowLog = 21;
+constexpr int kCompressionThreads = 4;
+constexpr int kCompressionPart = 4 << 20;
 
 // The part of a picture that goes on a page.
 struct Cutout {
@@ -81,14 +92,20 @@ Raster Halved(const Raster& full) {
   return half;
 }
 
-std::string Encode(const Raster& page) {
+std::string Encode(const Raster& page, int level) {
   std::vector<uint8_t> rgba(page.pixels.size() * 4);
   uint8_t* next = rgba.data();
   for (const uint32_t pixel : page.pixels) {
     for (const int shift : {16, 8, 0, 24}) *next++ = static_cast<uint8_t>(pixel >> shift);
   }
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, kCompressionWindowLog);
+  // Where the library was built without threads this fails, and the page is packed by one.
+  if (!ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_nbWorkers, kCompressionThreads)))
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_jobSize, kCompressionPart);
   std::string packed(ZSTD_compressBound(rgba.size()), '\0');
-  const size_t size = ZSTD_compress(packed.data(), packed.size(), rgba.data(), rgba.size(), kCompression);
+  const size_t size = ZSTD_compress2(context.get(), packed.data(), packed.size(), rgba.data(), rgba.size());
   if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
   return packed.substr(0, size);
 }
@@ -120,8 +137,8 @@ Bundle BakeAtlas(const std::vector<const Picture*>& pictures) {
       bundle.index.pictures.push_back(EntryOf(*pictures[item], cutouts[item], page.number, page.size, corner));
     }
     bundle.index.pages.push_back(page);
-    bundle.files[page.File(false)] = Encode(raster);
-    bundle.files[page.File(true)] = Encode(Halved(raster));
+    bundle.files[page.File(false)] = Encode(raster, kFullCompression);
+    bundle.files[page.File(true)] = Encode(Halved(raster), kHalfCompression);
   }
   return bundle;
 }

@@ -9,6 +9,7 @@
 #include "bake/sound/measure.h"
 #include "bake/sound/recipe.h"
 #include "bake/words.h"
+#include "engine/audio/effect_file.h"
 
 namespace korva {
 namespace {
@@ -53,8 +54,8 @@ Bundle BakeEffect(const std::string& name, const std::string& recipe) {
   for (int variant = 0; variant < variants; ++variant) {
     const Signal signal = RenderEffect(recipe, variant);
     CheckEffect(signal);
-    AddClip(bundle, variants > 1 ? fmt::format("{}_{}", name, variant + 1) : name, "wav", signal.size(),
-            EncodeWav(signal));
+    AddClip(bundle, variants > 1 ? fmt::format("{}_{}", name, variant + 1) : name, EffectFile::kExtension,
+            signal.size(), EffectFile::Pack(EncodeWav(signal)));
   }
   return bundle;
 }
