@@ -85,6 +85,16 @@ class PageLoading : public AppTest {
     return {picture->name, *page};
   }
 
+  // The largest page asked for ahead, on a device that counts what it is sent.
+  std::shared_ptr<UploadMeter> PrefetchMetered(Vec2i size) {
+    auto meter = std::make_shared<UploadMeter>(MakeOffscreenDevice(), size);
+    platform.graphics = [meter] { return meter; };
+    Relaunch();
+    Assets::Open(BakedAssetsFolder(), 1);
+    Assets::Prefetch(kLargest);
+    return meter;
+  }
+
   // The page decoded in one go, as the baker wrote it.
   static std::vector<std::uint8_t> Decoded(const fs::path& file, Vec2i size) {
     const std::string packed = ReadWhole(file);
@@ -96,11 +106,7 @@ class PageLoading : public AppTest {
 
 TEST_F(PageLoading, APageLoadedAheadIsDecodedAndUploadedOverManyFramesAndEndsWhole) {
   const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
-  const auto meter = std::make_shared<UploadMeter>(MakeOffscreenDevice(), page.size);
-  platform.graphics = [&] { return meter; };
-  Relaunch();
-  Assets::Open(BakedAssetsFolder(), 1);
-  Assets::Prefetch(kLargest);
+  const auto meter = PrefetchMetered(page.size);
   int decodingFrames = 0, uploadingFrames = 0;
   for (int frame = 0; frame < 1000 && meter->rowsSent < page.size.y; ++frame) {
     Workers::RunWaiting(std::chrono::seconds(0));  // A step each, whatever the machine's speed.
@@ -119,11 +125,7 @@ TEST_F(PageLoading, APageLoadedAheadIsDecodedAndUploadedOverManyFramesAndEndsWho
 
 TEST_F(PageLoading, APageThatIsWantedWhileItIsUploadedAheadIsFinishedAtOnce) {
   const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
-  const auto meter = std::make_shared<UploadMeter>(MakeOffscreenDevice(), page.size);
-  platform.graphics = [&] { return meter; };
-  Relaunch();
-  Assets::Open(BakedAssetsFolder(), 1);
-  Assets::Prefetch(kLargest);
+  const auto meter = PrefetchMetered(page.size);
   for (int frame = 0; frame < 1000 && meter->sends < 2; ++frame) {
     Workers::RunWaiting(std::chrono::seconds(0));
     Graphics::DrawFrame();
