@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/per_run.h"
+#include "engine/core/toolchain.h"
 #include "engine/scene/time.h"
 
 namespace korva::GlyphCache {
@@ -17,6 +18,9 @@ constexpr float kFullShare = 0.7f;
 constexpr std::uint64_t kShortestLife = 60;  // In frames. A page that is full sooner is too small for the window.
 constexpr int kRim = 1;                      // Clear pixels round a picture, for smooth edges when it is scaled.
 constexpr int kShelfStep = 8;
+// Rasterising is the dear part, so the glyphs' images outlive the page that they were packed into, and a page started
+// afresh fills again by copying. Up to so many bytes of them, after which those asked for least lately go.
+constexpr std::size_t kKeptBytes = 8 << 20;
 
 // A row of a page, for pictures of about one height.
 struct Shelf {
@@ -25,8 +29,16 @@ struct Shelf {
   int height;
 };
 
+struct Kept {
+  GlyphImage image;
+  std::uint64_t askedInFrame;
+};
+
 struct State {
   std::unordered_map<std::uint64_t, Picture> pictures;
+  std::unordered_map<std::uint64_t, Kept> images;
+  std::size_t keptBytes = 0;
+  int rasterized = 0;
   std::vector<TextureRef> pages;
   std::vector<Shelf> shelves;
   Vec2i pageSize{kPageWidth, kLeastHeight};
@@ -75,6 +87,32 @@ Picture Pack(const GlyphImage& image) {
           {(topLeft + Vec2(0, size.y)) / page, (topLeft + Vec2(size.x, 0)) / page}};
 }
 
+// Leaves the half of the budget that was asked for most lately.
+void ForgetOldImages() {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;  // When asked, and the key.
+  for (const auto& [key, kept] : cache->images) byAge.emplace_back(kept.askedInFrame, key);
+  ranges::sort(byAge, std::greater());
+  std::size_t bytes = 0;
+  for (const auto& [asked, key] : byAge) {
+    const auto found = cache->images.find(key);
+    bytes += found->second.image.coverage.size();
+    if (bytes > kKeptBytes / 2) cache->images.erase(found);
+  }
+  cache->keptBytes = 0;
+  for (const auto& [key, kept] : cache->images) cache->keptBytes += kept.image.coverage.size();
+}
+
+const GlyphImage& ImageOf(std::uint64_t key, const Request& request) {
+  const auto [entry, isNew] = cache->images.try_emplace(key);
+  entry->second.askedInFrame = Time::Frame();
+  if (isNew) {
+    entry->second.image = Typeface::Rasterize(request.id, request.size, request.shift, request.growth);
+    ++cache->rasterized;
+    cache->keptBytes += entry->second.image.coverage.size();
+  }
+  return entry->second.image;
+}
+
 void EmptyIfFull() {
   if (cache->pages.size() <= 1 && cache->usedHeight <= kFullShare * cache->pageSize.y) return;
   const auto last = std::exchange(cache->emptiedInFrame, Time::Frame());
@@ -90,13 +128,18 @@ void EmptyIfFull() {
 
 Picture Get(const Request& request) {
   // Only between frames, when nothing that waits to be drawn points into the pages.
-  if (std::exchange(cache->frame, Time::Frame()) != Time::Frame()) EmptyIfFull();
-  const auto [entry, isNew] = cache->pictures.try_emplace(KeyOf(request));
-  if (isNew) entry->second = Pack(Typeface::Rasterize(request.id, request.size, request.shift, request.growth));
+  if (std::exchange(cache->frame, Time::Frame()) != Time::Frame()) {
+    EmptyIfFull();
+    if (cache->keptBytes > kKeptBytes) ForgetOldImages();
+  }
+  const std::uint64_t key = KeyOf(request);
+  const auto [entry, isNew] = cache->pictures.try_emplace(key);
+  if (isNew) entry->second = Pack(ImageOf(key, request));
   return entry->second;
 }
 
 int PictureCount() { return cache->pictures.size(); }
 int PageCount() { return cache->pages.size(); }
+int RasterizedCount() { return cache->rasterized; }
 
 }  // namespace korva::GlyphCache

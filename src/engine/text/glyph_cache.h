@@ -1,5 +1,5 @@
 // Pictures of glyphs, white, packed into a texture as they are asked for. When that is full, the next frame
-// starts it afresh, so a glyph must be asked for each time it is drawn.
+// starts it afresh, so a glyph must be asked for each time it is drawn; the glyph is not rasterised again for that.
 #pragma once
 
 #include "engine/graphics/texture.h"
@@ -26,5 +26,7 @@ Picture Get(const Request& request);
 
 int PictureCount();
 int PageCount();
+// Glyphs rasterised in this run, for tests.
+int RasterizedCount();
 
 }  // namespace korva::GlyphCache

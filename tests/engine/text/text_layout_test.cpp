@@ -102,6 +102,42 @@ TEST_F(TextLayoutTest, GrowingAGlyphFillsItsHoleAndGlyphPagesAreBounded) {
   EXPECT_EQ(mostPages, 1);
 }
 
+// A page started afresh fills again from the images already made, and only so many of those are kept: the ones asked
+// for least lately go first.
+TEST_F(TextLayoutTest, AGlyphIsRasterisedOnceUntilItIsForgotten) {
+  const TextLayout layout = LaidOut("o", {0, 0}, false);
+  const GlyphId o = layout.GlyphsOf(layout.lines()[0])[0].id;
+  const GlyphCache::Picture first = GlyphCache::Get({o, 40, 0, 1});
+  const int rasterized = GlyphCache::RasterizedCount();
+  int pictures = GlyphCache::PictureCount();
+  for (int i = 0; GlyphCache::PictureCount() >= pictures; ++i) {
+    ASSERT_LT(i, 300) << "the page was never started afresh";
+    pictures = GlyphCache::PictureCount();
+    Step();
+    GlyphCache::Get({o, 250 - i / 4.f, 0, 8});
+  }
+  const int afterFilling = GlyphCache::RasterizedCount();
+  EXPECT_EQ(GlyphCache::Get({o, 40, 0, 1}).area, first.area);
+  EXPECT_EQ(GlyphCache::RasterizedCount(), afterFilling) << "rasterised again";
+  EXPECT_GT(afterFilling, rasterized);
+
+  // Each of these is over 100 kB, so that a hundred of them are more than the cache keeps.
+  const TextLayout wide = LaidOut("W", {0, 0}, false);
+  const GlyphId w = wide.GlyphsOf(wide.lines()[0])[0].id;
+  const auto large = [&](int i) { return GlyphCache::Request{w, 250 - i / 4.f, 0, 64}; };
+  ASSERT_GT(Typeface::Rasterize(w, 240, 0, 64).coverage.size(), 100'000u);
+  for (int i = 0; i < 100; ++i) {
+    Step();
+    GlyphCache::Get(large(i));
+  }
+  Step();
+  const int made = GlyphCache::RasterizedCount();
+  GlyphCache::Get(large(99));
+  EXPECT_EQ(GlyphCache::RasterizedCount(), made);
+  GlyphCache::Get(large(0));
+  EXPECT_EQ(GlyphCache::RasterizedCount(), made + 1);
+}
+
 // What a player may type: another script, an emoji, a symbol. Each letter is drawn from a face that has it, and the
 // faces' glyphs are kept apart in the cache.
 TEST_F(TextLayoutTest, ALetterThatTheMainFaceLacksIsDrawnFromOneThatHasIt) {
