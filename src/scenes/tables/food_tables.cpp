@@ -1,5 +1,6 @@
 #include "scenes/tables/food_tables.h"
 
+#include "engine/core/per_run.h"
 #include "engine/core/toolchain.h"
 #include "engine/skeleton/rig.h"
 #include "game/core/food_data_controller.h"
@@ -68,6 +69,13 @@ FoodData ReadFood(const TableEntry& entry, FoodOrigin origin) {
   return food;
 }
 
+struct FoodTables {
+  std::vector<LayerIngredient> layers;
+  std::vector<FoodData> dishes, martFoods, petFoods;
+};
+// The tables are read once a run: the game scene is built anew after each live, in one frame.
+PerRun<std::optional<FoodTables>> tables;
+
 }  // namespace
 
 std::vector<LayerIngredient> ReadIngredients(const TableEntry& table) {
@@ -98,15 +106,22 @@ std::vector<FoodData> ReadFoods(const TableEntry& table, FoodOrigin origin) {
 }
 
 void LoadFoodTables(FoodDataController& foods) {
-  foods.LayerIngredients = ReadIngredients(TableEntry("ingredients"));
+  if (!*tables) {
+    *tables = FoodTables{.layers = ReadIngredients(TableEntry("ingredients")),
+                         .dishes = ReadFoods(TableEntry("dishes"), FoodOrigin::Ship),
+                         .martFoods = ReadFoods(TableEntry("mart_foods"), FoodOrigin::MiniMart),
+                         .petFoods = ReadFoods(TableEntry("pet_foods"), FoodOrigin::Pet)};
+  }
+  const FoodTables& read = **tables;
+  foods.LayerIngredients = read.layers;
   foods.ingredientNames.clear();
   for (const LayerIngredient& layer : foods.LayerIngredients) {
     foods.layerIngredientsCount.push_back(layer.Ingredients.size());
     for (const IngredientData& ingredient : layer.Ingredients) foods.ingredientNames.push_back(ingredient.Name);
   }
-  foods.Foods = ReadFoods(TableEntry("dishes"), FoodOrigin::Ship);
-  foods.MiniMartFoods = ReadFoods(TableEntry("mart_foods"), FoodOrigin::MiniMart);
-  foods.PetFoods = ReadFoods(TableEntry("pet_foods"), FoodOrigin::Pet);
+  foods.Foods = read.dishes;
+  foods.MiniMartFoods = read.martFoods;
+  foods.PetFoods = read.petFoods;
 }
 
 }  // namespace korva
