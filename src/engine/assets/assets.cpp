@@ -178,6 +178,11 @@ std::string TextOf(std::string_view kind, std::string_view name) {
   return ReadWholeFile(file);
 }
 
+// A page that is loaded already leaves the queue at its turn, at no cost.
+void Wait(const Page& page) {
+  if (ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
+}
+
 void DecodeAhead() {
   for (std::size_t i = 0; i < std::min(kPagesDecodedAhead, store->waiting.size()); ++i)
     store->waiting[i].loader->Prefetch();
@@ -236,8 +241,15 @@ const Json& Assets::Table(std::string_view name) {
 }
 
 void Assets::Prefetch(std::string_view atlas) {
-  for (const Page& page : Find(store->atlases, "atlas", atlas)) {
-    if (ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
+  for (const Page& page : Find(store->atlases, "atlas", atlas)) Wait(page);
+  DecodeAhead();
+}
+
+void Assets::Prefetch(const korva::Sprite& sprite) {
+  for (const auto& [atlas, pages] : store->atlases) {
+    for (const Page& page : pages) {
+      if (page.texture == sprite.texture) Wait(page);
+    }
   }
   DecodeAhead();
 }

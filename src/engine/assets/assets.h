@@ -32,6 +32,8 @@ const Json& Table(std::string_view name);
 
 // Has an atlas loaded ahead of its first drawing: it is decoded in the background, and then waits for UploadAhead.
 void Prefetch(std::string_view atlas);
+// The same for the page that holds a picture.
+void Prefetch(const korva::Sprite& sprite);
 // For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one.
 void UploadAhead();
 

@@ -14,6 +14,8 @@
 #include "game/core/task_controller.h"
 #include "game/live/character_graphic_controller.h"
 #include "game/live/mukbang.h"
+#include "game/rewards/day_up_ui.h"
+#include "game/rewards/ui_daily_bonus.h"
 #include "game/services/analytics_controller.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/sound_controller.h"
@@ -100,6 +102,9 @@ void StageController::CompleteLive(bool isLiveSushi) {
     GlobalController::IsDayUp = true;
     Prefs::SetInt(Constants::Prefs::DayUp, 1);
     ++saved.DayIndex;
+    // The next scene opens on the new day's screen, which the bonus of the day may follow.
+    Hub().dayUp->LoadAhead();
+    Hub().uiDailyBonus->LoadAheadIfDue();
   }
   SaveGame();
   Hub().UpdateDayProgress();

@@ -1,8 +1,10 @@
 #include "game/rewards/day_up_ui.h"
 
+#include "engine/assets/assets.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/auto_layout.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/cooking/ui_ingredient_item.h"
@@ -29,6 +31,12 @@ void PopIn(ObjectRef object, Ease ease) {
 }
 
 }  // namespace
+
+void DayUpUI::LoadAhead() {
+  for (const auto& image : object()->FindAllInChildren<Image>()) {
+    if (image->sprite) Assets::Prefetch(*image->sprite);
+  }
+}
 
 void DayUpUI::ShowUp() {
   CanvasGate::Set(canvas, true);

@@ -26,6 +26,8 @@ class DayUpUI : public Component {
   float listHeight = 600;  // Of the scroll view, when it has rows.
   float currentProgress = 0;
 
+  // Has the pictures of the screen loaded in the background, before a new scene opens on it.
+  void LoadAhead();
   void ShowUp();
   void OnDayUp();
   void ShowUnlockedIngredients();

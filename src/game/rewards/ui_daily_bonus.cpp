@@ -1,5 +1,6 @@
 #include "game/rewards/ui_daily_bonus.h"
 
+#include "engine/assets/assets.h"
 #include "engine/device/calendar.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,16 @@ constexpr float kFadeTime = 0.2f, kHiddenScale = 0.6f, kInactiveAlpha = 0.5f, kB
 bool IsRewardPending() { return GlobalController::RewardDay < GlobalController::LoginDay; }
 
 }  // namespace
+
+void UIDailyBonus::LoadAheadIfDue() const {
+  const bool isDue = IsRewardPending() || DataController::Instance()->DaysSinceLastLogin().value_or(gap) >= 1;
+  if (!isDue || !IsPrefOn(Key::Ftue)) return;
+  for (const DailyBonusItem& item : listDailyBonusItemData) {
+    if (!item.Category() || item.Type == DailyBonusType::Skin) continue;
+    const auto& decor = AssetController::Instance()->Decors.at(*item.Category())->ListDecorItems.at(item.Value);
+    if (decor->AvatarSprite) Assets::Prefetch(*decor->AvatarSprite);
+  }
+}
 
 void UIDailyBonus::CheckAndShow() {
   gap = DataController::Instance()->DaysSinceLastLogin().value_or(gap);

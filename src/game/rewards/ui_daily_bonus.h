@@ -25,6 +25,8 @@ class UIDailyBonus : public Component {
   std::array<SpriteRef, 2> btnClaimStates;
   std::array<TextStyle, 2> btnClaimTextFontAssets;
 
+  // Has the pictures of the items loaded in the background, when the next look for the bonus will show it.
+  void LoadAheadIfDue() const;
   void CheckAndShow();
   void Show();
   void SetRewardData();
