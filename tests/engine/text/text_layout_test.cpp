@@ -102,6 +102,37 @@ TEST_F(TextLayoutTest, GrowingAGlyphFillsItsHoleAndGlyphPagesAreBounded) {
   EXPECT_EQ(mostPages, 1);
 }
 
+// Growing is even all round, at sharp corners too: whatever lies within the growth of the glyph's ink is covered.
+TEST_F(TextLayoutTest, AGrownGlyphCoversAllWithinItsGrowth) {
+  const TextLayout layout = LaidOut("W4@k", {0, 0}, false);
+  for (const Glyph& glyph : layout.GlyphsOf(layout.lines()[0])) {
+    for (const float growth : {2.f, 9.f, 24.f}) {
+      SCOPED_TRACE(fmt::format("{} grown by {}", static_cast<char>(glyph.letter.code), growth));
+      const GlyphImage ink = Typeface::Rasterize(glyph.id, 90, 0, 0),
+                       grown = Typeface::Rasterize(glyph.id, 90, 0, growth);
+      const auto at = [](const GlyphImage& image, Vec2i pixel) {  // From the pen, y up.
+        const Vec2i in = pixel - image.corner;
+        const bool isInside = in.x >= 0 && in.y >= 0 && in.x < image.size.x && in.y < image.size.y;
+        return isInside ? image.coverage[(image.size.y - 1 - in.y) * image.size.x + in.x] : 0;
+      };
+      const int reach = static_cast<int>(growth - 1.5f);
+      int uncovered = 0;
+      for (int y = 0; y < ink.size.y; ++y) {
+        for (int x = 0; x < ink.size.x; ++x) {
+          const Vec2i inked = ink.corner + Vec2i(x, y);
+          if (at(ink, inked) < 255) continue;
+          for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+              if (dx * dx + dy * dy <= reach * reach && at(grown, inked + Vec2i(dx, dy)) < 255) ++uncovered;
+            }
+          }
+        }
+      }
+      EXPECT_EQ(uncovered, 0);
+    }
+  }
+}
+
 // A page started afresh fills again from the images already made, and only so many of those are kept: the ones asked
 // for least lately go first.
 TEST_F(TextLayoutTest, AGlyphIsRasterisedOnceUntilItIsForgotten) {
