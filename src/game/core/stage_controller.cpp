@@ -51,7 +51,13 @@ void StageController::Start() {
   GlobalController::CurrentStage = StageScreen::Home;
   Hub().SwitchStageUI();
   CharacterGraphicController::Instance()->ResetStates();
-  SoundController::Instance()->PlayMusic(Random::Pick(bgms), true);
+  StartCoroutine(CoStartMusic());
+}
+
+Routine StageController::CoStartMusic() {
+  ClipRef music = Random::Pick(bgms);  // Picked now, so that the random numbers go as they did.
+  co_await WaitFrame{};
+  SoundController::Instance()->PlayMusic(std::move(music), true);
 }
 
 void StageController::StartSushiGame() {

@@ -62,6 +62,8 @@ class StageController : public SelfRegistering<StageController> {
   void NextLevelAfterRate() { NextLevel(); }
 
  private:
+  // A frame after the start: opening the music's stream is not to add to the frame that builds the scene.
+  Routine CoStartMusic();
   void OpenSushiGame();
 };
 
