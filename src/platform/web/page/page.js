@@ -6,6 +6,8 @@ const korvaPage = (() => {
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas"), field = $("field");
   const tellingTime = 5000;
+  // How long the page's field waits for the game's to take the focus after a touch raised it.
+  const fieldWait = 500;
   let isFieldShown = false, isStarted = false;
 
   function say(reason, canRetry) {
@@ -41,6 +43,19 @@ const korvaPage = (() => {
     field.value = "";
     Module.ccall("korva_text_entered", null, ["string", "number"], [line, isSent ? 1 : 0]);
   }
+
+  // Some phones' browsers raise the keyboard only for a focus given while a touch is being handled, never for one
+  // given in a frame: as a touch that began on one of the game's fields ends, the page's field takes the focus there.
+  let touchBegun = null;
+  canvas.addEventListener("touchstart", (event) => {
+    const touch = event.changedTouches[0], box = canvas.getBoundingClientRect();
+    if (event.touches.length !== 1 || !touch) return;
+    touchBegun = [(touch.clientX - box.left) * canvas.width / box.width, (touch.clientY - box.top) * canvas.height / box.height];
+  });
+  canvas.addEventListener("touchend", () => {
+    if (isStarted && touchBegun) Module._korva_touch_ended(...touchBegun);
+    touchBegun = null;
+  });
 
   field.addEventListener("keydown", (event) => {
     if (event.key !== "Enter") return;
@@ -107,6 +122,18 @@ const korvaPage = (() => {
       isFieldShown = true;
       field.hidden = false;
       field.focus();
+    },
+    // Where a touch ended on a field of the game's: the game's takes the focus in its next frame, or the page's is put
+    // away again.
+    raiseField(x, y, width, height) {
+      place(x, y, width, height);
+      field.hidden = false;
+      if (document.activeElement !== field) field.focus();
+      setTimeout(() => {
+        if (isFieldShown) return;
+        field.blur();
+        field.hidden = true;
+      }, fieldWait);
     },
     hideField() {
       isFieldShown = false;
