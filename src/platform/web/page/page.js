@@ -48,9 +48,9 @@ const korvaPage = (() => {
   // given in a frame: as a touch that began on one of the game's fields ends, the page's field takes the focus there.
   let touchBegun = null;
   canvas.addEventListener("touchstart", (event) => {
-    const touch = event.changedTouches[0], box = canvas.getBoundingClientRect();
+    const touch = event.changedTouches[0], box = canvas.getBoundingClientRect(), scale = canvas.width / box.width;
     if (event.touches.length !== 1 || !touch) return;
-    touchBegun = [(touch.clientX - box.left) * canvas.width / box.width, (touch.clientY - box.top) * canvas.height / box.height];
+    touchBegun = [(touch.clientX - box.left) * scale, (touch.clientY - box.top) * scale];
   });
   canvas.addEventListener("touchend", () => {
     if (isStarted && touchBegun) Module._korva_touch_ended(...touchBegun);
