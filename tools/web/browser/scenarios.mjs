@@ -15,6 +15,7 @@ const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
 });
 const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
 const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
+const pictureComingBack = "Getting the picture back…";
 // What the store logs at each flush that the browser refuses.
 const notSaved = /progress is not saved, and will be tried again/;
 
@@ -175,6 +176,58 @@ async function storageRefused(browser, address) {
   await phone.close();
 }
 
+// The browser takes the game's WebGL context away, as a phone's may at any moment: the page says that the picture is
+// coming back, and starts the game again from its save once the browser gives the context back, or, the second time,
+// once it has waited long enough for that. Before each loss the day is moved on and the Music switch turned, which
+// nothing flushes but the loss itself; the game comes back with both, and plays on by touch.
+async function lostPicture(browser, address) {
+  begin("picking a later day, for progress that the save keeps");
+  const phone = await Phone.startIn(browser, {address});
+  const told = [];
+  phone.page.on("console", (message) => told.push(message.text()));
+  await waitForGame(phone);
+  const dayOf = (screen) => screen.find("Extras/Day/Number")?.text;
+  let day = dayOf(await homeSeen(phone));
+  for (const [turns, isGivenBack] of [[1, true], [2, false]]) {
+    await phone.tap((await homeSeen(phone)).reach("DayPicker/Controls/Later"));
+    await phone.tap((await homeSeen(phone)).reach("DayPicker/Controls/Load"));
+    const later = await waitFor("the later day", longestSettle, async () => {
+      const shown = dayOf(await glance(phone));
+      return shown !== day && shown;
+    });
+    await playerOn(phone).playUntil(home);  // Which claims the day's gift.
+    await openSettings(phone);
+    await phone.tap((await glance(phone)).reach("MusicRow/Music"));
+    const music = turns % 2 ? 0 : 1;
+    check((await phone.savedPreferences())?.IsBgmOn !== music, "the Music switch was flushed before the loss");
+
+    begin(isGivenBack ? "losing the picture, which the browser gives back" : "losing the picture for good");
+    const reloaded = phone.page.waitForNavigation({waitUntil: "load"});
+    await phone.page.evaluate(() => {
+      window.korvaLosing = Module.ctx.getExtension("WEBGL_lose_context");
+      korvaLosing.loseContext();
+    });
+    const seen = await messageShown(phone, "the page to say that the picture is coming back");
+    check(seen.reason === pictureComingBack && !seen.canRetry,
+      `with the picture lost the page says "${seen.reason}"${seen.canRetry ? `, and offers "${seen.canRetry}"` : ""}`);
+    if (isGivenBack) await phone.page.evaluate(() => korvaLosing.restoreContext());
+    await reloaded;
+    const how = isGivenBack ? "came back" : "did not come back in time";
+    check(told.some((line) => line.startsWith(`The picture ${how}`)), `the page did not tell that the picture ${how}`);
+
+    begin("playing on after the picture came back");
+    await waitForGame(phone);
+    const kept = await phone.savedPreferences();
+    check(kept?.IsBgmOn === music, `after the lost picture the browser keeps Music at ${kept?.IsBgmOn}, not ${music}`);
+    day = dayOf(await homeSeen(phone));
+    check(day === later, `after the lost picture Home shows "${day}", not "${later}"`);
+    await openSettings(phone);
+    await playerOn(phone).playUntil(home);
+  }
+  shouldBeClean(phone);
+  await phone.close();
+}
+
 // The file whose download fails, as a lost connection would end it.
 let cut = null;
 const cutsOff = (url) => basename(url.split("?")[0]) === cut;
@@ -246,7 +299,7 @@ async function unknownQueryAndFirstTouch(browser, address) {
 export async function runScenarios(profile) {
   const {server, address} = await serve({cutsOff});
   const browser = await launch({profile});
-  const trials = [noWebGl2, storageRefused, failedDownloads, unknownQueryAndFirstTouch];
+  const trials = [noWebGl2, storageRefused, lostPicture, failedDownloads, unknownQueryAndFirstTouch];
   let failed = 0;
   try {
     for (const trial of trials) {
