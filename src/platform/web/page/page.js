@@ -91,8 +91,8 @@ const korvaPage = (() => {
     setTimeout(async () => {
       if (isStarted) Module._korva_take_events();
       const [how] = await Promise.all([back, korvaSave.settled()]);
+      console.log(`The picture ${how}: the game starts again from its save, in sight.`);
       await shown();
-      console.log(`The picture ${how}: the game starts again from its save.`);
       location.reload();
     });
   });
