@@ -1,5 +1,6 @@
 // Short trials of what a phone's browser may do to the page, each on a fresh profile of one browser: no WebGL 2,
-// storage refused and then full, downloads that fail, an unknown query, and the first touch that starts the sound.
+// storage refused and then full, the WebGL context taken away, downloads that fail, an unknown query, and the first
+// touch that starts the sound.
 import {basename} from "node:path";
 
 import {launch, Phone, serve, waitFor} from "./phone.mjs";

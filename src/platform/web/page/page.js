@@ -91,7 +91,7 @@ const korvaPage = (() => {
     setTimeout(async () => {
       if (isStarted) Module._korva_take_events();
       const [how] = await Promise.all([back, korvaSave.settled()]);
-      console.log(`The picture ${how}: the game starts again from its save, in sight.`);
+      console.log(`The picture ${how}: the game starts again from its save once the page is in sight.`);
       await shown();
       location.reload();
     });
