@@ -327,19 +327,34 @@ class GlDevice final : public GraphicsDevice {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, NameOf(pass.mask));
     glActiveTexture(GL_TEXTURE0);
-    if (area.empty()) return DrawCalls(pass, view);
+    if (area.empty()) return DrawCalls(view, pass.calls);
+    // Each part draws only the quads that reach into it.
+    std::vector<Rect> bounds;
+    bounds.reserve(pass.quads.size());
+    for (const DeviceQuad& quad : pass.quads)
+      bounds.push_back(WindowQuad{.quad = quad, .viewport = pass.viewport}.Bounds());
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& part : area) {
       const glm::ivec4 clip = BoxIn(pass.target, part);
       glScissor(clip.x, clip.y, clip.z, clip.w);
-      DrawCalls(pass, view);
+      std::vector<DrawCall> calls;
+      for (const DrawCall& call : pass.calls) {
+        int first = call.firstQuad + call.quadCount, last = -1;
+        for (int i = call.firstQuad; i < call.firstQuad + call.quadCount; ++i) {
+          if (!bounds[i].Overlaps(part)) continue;
+          first = std::min(first, i);
+          last = i;
+        }
+        if (last >= 0) calls.push_back({call.texture, call.masking, first, last - first + 1});
+      }
+      DrawCalls(view, calls);
     }
     glDisable(GL_SCISSOR_TEST);
   }
 
-  void DrawCalls(const RenderPass& pass, const Vec4& view) {
+  void DrawCalls(const Vec4& view, std::span<const DrawCall> calls) {
     std::optional<MaskInteraction> masking;
-    for (const DrawCall& call : pass.calls) {
+    for (const DrawCall& call : calls) {
       if (std::exchange(masking, call.masking) != call.masking) {
         if (call.masking != MaskInteraction::None && !masked_) masked_.emplace(kMaskedShader);
         const Program& program = call.masking == MaskInteraction::None ? plain_ : *masked_;

@@ -6,8 +6,9 @@
 namespace korva {
 namespace {
 
-// The window is marked in cells of this many pixels, and drawn again in at most so many bands of rows.
-constexpr int kCell = 32, kMostBands = 4;
+// The window is marked in cells of this many pixels, and drawn again in at most so many bands of rows, and so many
+// parts in all. A band is drawn in parts where at least `kGap` columns of cells between its changes are unchanged.
+constexpr int kCell = 32, kMostBands = 4, kMostParts = 8, kGap = 2;
 // Beyond this share of the window, drawing all of it costs less than drawing it in parts.
 constexpr float kMostShare = 0.7f;
 
@@ -46,6 +47,32 @@ struct Cells {
       }
     }
     return bands;
+  }
+
+  // The band's changes, split where columns of it are unchanged, each part as high as its own changes.
+  std::vector<glm::ivec4> Parts(const glm::ivec4& band) const {
+    std::vector<glm::ivec4> parts;
+    int unchanged = 0;
+    for (int x = band.x; x <= band.y; ++x) {
+      int low = count.y, high = -1;
+      for (int y = band.z; y <= band.w; ++y) {
+        if (!changed[y * count.x + x]) continue;
+        low = std::min(low, y);
+        high = y;
+      }
+      if (high < 0) {
+        ++unchanged;
+        continue;
+      }
+      if (!parts.empty() && unchanged < kGap) {
+        glm::ivec4& part = parts.back();
+        part = {part.x, x, std::min(part.z, low), std::max(part.w, high)};
+      } else {
+        parts.push_back({x, x, low, high});
+      }
+      unchanged = 0;
+    }
+    return parts;
   }
 };
 
@@ -118,10 +145,20 @@ std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<cons
 
   std::vector<glm::ivec4> bands = cells.Bands();
   Join(bands);
+  std::vector<glm::ivec4> parts;
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const std::vector<glm::ivec4> split = cells.Parts(bands[i]);
+    const std::size_t left = bands.size() - i - 1;
+    if (parts.size() + split.size() + left <= kMostParts) {
+      parts.insert(parts.end(), split.begin(), split.end());
+    } else {
+      parts.push_back(bands[i]);
+    }
+  }
   std::vector<Rect> area;
   float share = 0;
-  for (const glm::ivec4& band : bands) {
-    const Rect pixels{Vec2(band.x, band.z) * float(kCell), Vec2(band.y + 1, band.w + 1) * float(kCell)};
+  for (const glm::ivec4& part : parts) {
+    const Rect pixels{Vec2(part.x, part.z) * float(kCell), Vec2(part.y + 1, part.w + 1) * float(kCell)};
     area.push_back(pixels.Intersection({{0, 0}, windowSize}));
     share += area.back().Size().x * area.back().Size().y / (float(windowSize.x) * float(windowSize.y));
   }

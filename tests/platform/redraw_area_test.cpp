@@ -64,9 +64,23 @@ TEST(ChangedArea, GivesTheWholeWindowWhenMostOfItChangedAndFewPartsWhenMuchIsSca
   std::vector<WindowQuad> before{kGround}, now{kGround};
   for (int row = 0; row < 10; ++row) now.push_back(QuadOver(Rect::Around({100, 30 + 64 * row}, {8, 8})));
   const std::vector<Rect> area = ChangedArea(before, now, kWindow);
-  EXPECT_LE(area.size(), 4u);
+  EXPECT_LE(area.size(), 8u);
   for (int row = 0; row < 10; ++row) EXPECT_TRUE(Covers(area, {100, 30 + 64 * row})) << row;
   EXPECT_FALSE(Covers(area, {300, 300}));
+}
+
+TEST(ChangedArea, DrawsChangesSideBySideApartAndEachOnlyAsHighAsItself) {
+  const Rect left{{10, 10}, {40, 40}}, right{{250, 100}, {290, 300}};
+  const std::vector<WindowQuad> before{kGround}, now{kGround, QuadOver(left), QuadOver(right)};
+  const std::vector<Rect> area = ChangedArea(before, now, kWindow);
+  EXPECT_EQ(area.size(), 2u);
+  for (const Vec2 pixel : {left.Center(), right.Center(), right.min + 1.f, right.max - 1.f}) {
+    EXPECT_TRUE(Covers(area, pixel)) << pixel.x << ", " << pixel.y;
+  }
+  for (const Vec2 pixel : {Vec2{150, 25}, Vec2{25, 200}, Vec2{270, 20}}) {
+    EXPECT_FALSE(Covers(area, pixel)) << pixel.x << ", " << pixel.y;
+  }
+  EXPECT_FALSE(area[0].Overlaps(area[1]));
 }
 
 }  // namespace

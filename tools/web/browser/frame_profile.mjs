@@ -2,8 +2,10 @@
 // and the wait for the finished picture apart, the share of the canvas drawn again, the processor time of the
 // browser's processes, the WebGL calls of a frame by name and the canvas's context as the browser made it. With
 // --per-draw, each draw of a frame waits for its pixels and is timed; with --cpu, the page's functions that took the
-// most time; with --trace, the GPU process's work by kind. A measuring aid beside bench.mjs, which sets the bounds.
-// Usage: node frame_profile.mjs [--seconds N] [--per-draw] [--cpu] [--trace]
+// most time; with --trace, the GPU process's work by kind; with --floor, Home's frames again with the game's drawing
+// left out, changing one pixel of the canvas and then none, which is what the browser's own share of a frame costs.
+// A measuring aid beside bench.mjs, which sets the bounds.
+// Usage: node frame_profile.mjs [--seconds N] [--per-draw] [--cpu] [--trace] [--floor]
 import {execFileSync} from "node:child_process";
 import {readFileSync} from "node:fs";
 import {parseArgs} from "node:util";
@@ -14,15 +16,30 @@ import {Player} from "./player.mjs";
 const {values: options} = parseArgs({
   options: {
     seconds: {type: "string", default: "5"}, cpu: {type: "boolean"}, trace: {type: "boolean"}, "per-draw": {type: "boolean"},
+    floor: {type: "boolean"},
   },
 });
 const seconds = Number(options.seconds);
 
 // Into the page before its own scripts. With `perDraw`, each draw and clear waits for its pixels, and is timed.
 function recordFrames(perDraw) {
-  const record = (window.korvaProfile = {frames: [], calls: new Map(), isOn: false}), pixel = new Uint8Array(4);
-  let callsNow = null, drawsNow = null;
+  const record = (window.korvaProfile = {frames: [], calls: new Map(), isOn: false, floor: null});
+  const pixel = new Uint8Array(4);
+  let callsNow = null, drawsNow = null, isClearedNow = false;
   const proto = WebGL2RenderingContext.prototype;
+  // With `floor` set, the game's drawing is left out: "one pixel" changes a pixel of the canvas a frame.
+  const {drawElements: drawAll, clear: clearAll, scissor: clip, enable} = proto;
+  proto.drawElements = function (...args) {
+    if (!record.floor) drawAll.apply(this, args);
+  };
+  proto.clear = function (mask) {
+    if (!record.floor) return clearAll.call(this, mask);
+    if (record.floor !== "one pixel" || isClearedNow || this.getParameter(this.FRAMEBUFFER_BINDING)) return;
+    isClearedNow = true;
+    enable.call(this, this.SCISSOR_TEST);
+    clip.call(this, 0, 0, 1, 1);
+    clearAll.call(this, mask);
+  };
   if (perDraw) {
     const sizes = new Map(), bound = [];
     let unit = 0;
@@ -90,6 +107,7 @@ function recordFrames(perDraw) {
     clipsNow = new Set();
     isDrawing = false;
     drawsNow = isGame && perDraw ? [] : null;
+    isClearedNow = false;
     const start = performance.now();
     callback(stamp);
     const drawn = performance.now();
@@ -218,6 +236,13 @@ try {
   await player.playUntil((screen) => screen.reach("Buttons/GoLive"));
   await sleep(3);
   await measure(phone, "Home");
+  if (options.floor) {
+    for (const floor of ["one pixel", "unchanged"]) {
+      await phone.page.evaluate((value) => (window.korvaProfile.floor = value), floor);
+      await measure(phone, `Home, the game's drawing left out, the canvas ${floor === "one pixel" ? "changing one pixel" : floor}`);
+    }
+    await phone.page.evaluate(() => (window.korvaProfile.floor = null));
+  }
   await player.playUntil((screen) => screen.find("Screens/Live") && screen.reach("ChatField/Input"));
   await sleep(1);
   await measure(phone, "live");
