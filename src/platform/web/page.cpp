@@ -1,5 +1,6 @@
 #include "platform/web/page.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <string>
@@ -47,3 +48,13 @@ void Fail(std::string_view reason) {
 }
 
 }  // namespace korva::Page
+
+// The browser took the canvas's WebGL context away, and the page starts the game again from its save once it has the
+// picture back. Until then no frame runs, and the app is told that it goes to the background, as when the page is
+// hidden: the page's next korva_take_events hands it over, and the app flushes its store.
+extern "C" EMSCRIPTEN_KEEPALIVE void korva_picture_lost() {
+  emscripten_pause_main_loop();
+  SDL_Event event{};
+  event.type = SDL_APP_WILLENTERBACKGROUND;
+  SDL_PushEvent(&event);
+}

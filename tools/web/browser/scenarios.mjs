@@ -1,5 +1,6 @@
 // Short trials of what a phone's browser may do to the page, each on a fresh profile of one browser: no WebGL 2,
-// storage refused and then full, downloads that fail, an unknown query, and the first touch that starts the sound.
+// storage refused and then full, the WebGL context taken away, downloads that fail, an unknown query, and the first
+// touch that starts the sound.
 import {basename} from "node:path";
 
 import {launch, Phone, serve, waitFor} from "./phone.mjs";
@@ -15,6 +16,7 @@ const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
 });
 const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
 const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
+const pictureComingBack = "Getting the picture back…";
 // What the store logs at each flush that the browser refuses.
 const notSaved = /progress is not saved, and will be tried again/;
 
@@ -175,6 +177,94 @@ async function storageRefused(browser, address) {
   await phone.close();
 }
 
+// A disk that takes its time, from now on: each write of the save stays open for so long before it commits, as a
+// reload would cut it off.
+function slowDisk(phone, seconds) {
+  return phone.page.evaluate((seconds) => {
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (names, mode, ...options) {
+      const writing = transaction.call(this, names, mode, ...options);
+      if (mode !== "readwrite") return writing;
+      const end = Date.now() + seconds * 1000, files = writing.objectStore(names);
+      const keepOpen = () => {
+        if (Date.now() < end) files.get("").onsuccess = keepOpen;
+      };
+      keepOpen();
+      return writing;
+    };
+  }, seconds);
+}
+
+// The browser takes the game's WebGL context away, as a phone's may at any moment: the page says that the picture is
+// coming back, and starts the game again from its save once the browser gives the context back, or, the second time,
+// in the background, once the page has waited long enough for that and is shown again. Before each loss the day is
+// moved on and the Music switch turned, which only the page's flush as the picture goes (or as it is hidden) keeps;
+// the game comes back with both, and plays on by touch. The first time, the flush is slower than the picture.
+async function lostPicture(browser, address) {
+  begin("picking a later day, for progress that the save keeps");
+  const phone = await Phone.startIn(browser, {address});
+  const told = [];
+  phone.page.on("console", (message) => told.push(message.text()));
+  await waitForGame(phone);
+  const dayOf = (screen) => screen.find("Extras/Day/Number")?.text;
+  let day = dayOf(await homeSeen(phone));
+  const losses = [
+    {music: 0, isGivenBack: true, diskTime: 1, what: "losing the picture, which the browser gives back"},
+    {music: 1, isHidden: true, what: "losing the picture in the background, for good"},
+  ];
+  for (const {music, isGivenBack, isHidden, diskTime, what} of losses) {
+    await phone.tap((await homeSeen(phone)).reach("DayPicker/Controls/Later"));
+    await phone.tap((await homeSeen(phone)).reach("DayPicker/Controls/Load"));
+    const later = await waitFor("the later day", longestSettle, async () => {
+      const shown = dayOf(await glance(phone));
+      return shown !== day && shown;
+    });
+    await playerOn(phone).playUntil(home);  // Which claims the day's gift.
+    await openSettings(phone);
+    await phone.tap((await glance(phone)).reach("MusicRow/Music"));
+    check((await phone.savedPreferences())?.IsBgmOn !== music, "the Music switch was flushed as soon as it was turned");
+
+    begin(what);
+    if (diskTime) await slowDisk(phone, diskTime);
+    if (isHidden) await phone.hide();
+    const reloaded = phone.page.waitForNavigation({waitUntil: "load"});
+    await phone.page.evaluate(() => {
+      window.korvaLosing = Module.ctx.getExtension("WEBGL_lose_context");
+      korvaLosing.loseContext();
+    });
+    const seen = await messageShown(phone, "the page to say that the picture is coming back");
+    check(seen.reason === pictureComingBack && !seen.canRetry,
+      `with the picture lost the page says "${seen.reason}"${seen.canRetry ? `, and offers "${seen.canRetry}"` : ""}`);
+    if (isGivenBack) await phone.page.evaluate(() => korvaLosing.restoreContext());
+    const how = isGivenBack ? "came back" : "did not come back in time";
+    const hasTold = () => told.some((line) => line.startsWith(`The picture ${how}`));
+    if (isHidden) {
+      // A game started in the background would get no frames: the page waits until it is in sight.
+      let isReloaded = false;
+      reloaded.then(() => (isReloaded = true));
+      await waitFor("the page to stop waiting for the picture", longestSettle, hasTold);
+      await phone.wait(1);
+      check(!isReloaded, "the page started the game again while it was hidden");
+      // Shown again, the page reloads at once: there is no telling that it is in front before that.
+      await phone.page.bringToFront();
+      await phone.front.close();
+    }
+    await reloaded;
+    check(hasTold(), `the page did not tell that the picture ${how}`);
+
+    begin("playing on after the picture came back");
+    await waitForGame(phone);
+    const kept = await phone.savedPreferences();
+    check(kept?.IsBgmOn === music, `after the lost picture the browser keeps Music at ${kept?.IsBgmOn}, not ${music}`);
+    day = dayOf(await homeSeen(phone));
+    check(day === later, `after the lost picture Home shows "${day}", not "${later}"`);
+    await openSettings(phone);
+    await playerOn(phone).playUntil(home);
+  }
+  shouldBeClean(phone);
+  await phone.close();
+}
+
 // The file whose download fails, as a lost connection would end it.
 let cut = null;
 const cutsOff = (url) => basename(url.split("?")[0]) === cut;
@@ -246,7 +336,7 @@ async function unknownQueryAndFirstTouch(browser, address) {
 export async function runScenarios(profile) {
   const {server, address} = await serve({cutsOff});
   const browser = await launch({profile});
-  const trials = [noWebGl2, storageRefused, failedDownloads, unknownQueryAndFirstTouch];
+  const trials = [noWebGl2, storageRefused, lostPicture, failedDownloads, unknownQueryAndFirstTouch];
   let failed = 0;
   try {
     for (const trial of trials) {

@@ -79,6 +79,20 @@ function recordBuzzes(page) {
     navigator.vibrate = (pattern) => korvaBuzzes.push([].concat(pattern)) > 0;
   });
 }
+// As on an iPhone, a field takes the focus only while a touch's end is being handled, never from a frame or a timer.
+function focusOnlyAsTouchesEnd(page) {
+  return page.evaluateOnNewDocument(() => {
+    let isEnding = false;
+    window.addEventListener("touchend", () => {
+      isEnding = true;
+      setTimeout(() => (isEnding = false));
+    }, true);
+    const focus = HTMLElement.prototype.focus;
+    HTMLElement.prototype.focus = function (...options) {
+      if (isEnding || !(this instanceof HTMLInputElement)) focus.apply(this, options);
+    };
+  });
+}
 const buzzes = (phone) => phone.page.evaluate(() => korvaBuzzes.splice(0));
 
 // A fan's request is a success, two buzzes with a pause; a cut or a bite is a light tap, one buzz shorter than those.
@@ -261,7 +275,10 @@ async function dayTest() {
   let phone;
   try {
     begin(`starting Chromium on an empty profile, at ${address}`);
-    phone = await Phone.start({profile: profile.folder, address, beforeLoad: recordBuzzes});
+    phone = await Phone.start({profile: profile.folder, address, beforeLoad: async (page) => {
+      await recordBuzzes(page);
+      await focusOnlyAsTouchesEnd(page);
+    }});
     begin("waiting for Home");
     await waitForGame(phone);
     const player = playerOn(phone);

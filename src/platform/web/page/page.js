@@ -5,10 +5,14 @@
 const korvaPage = (() => {
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas"), field = $("field");
-  const tellingTime = 5000;
-  let isFieldShown = false, isStarted = false;
+  const tellingTime = 5000, patienceForPicture = 3000;
+  // How long the page's field waits for the game's to take the focus after a touch raised it.
+  const fieldWait = 500;
+  let isFieldShown = false, isStarted = false, isPictureLost = false;
 
+  // Once the picture is lost, the page is about to start the game again: nothing else is told meanwhile.
   function say(reason, canRetry) {
+    if (isPictureLost) return;
     $("loading").hidden = true;
     $("reason").textContent = reason;
     $("retry").hidden = !canRetry;
@@ -21,6 +25,19 @@ const korvaPage = (() => {
     const width = Math.max(1, Math.round(box.width * ratio)), height = Math.max(1, Math.round(box.height * ratio));
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
+  }
+
+  // Resolves once the page is in sight, where a game that starts gets its frames.
+  function shown() {
+    return new Promise((done) => {
+      const look = () => {
+        if (document.hidden) return;
+        document.removeEventListener("visibilitychange", look);
+        done();
+      };
+      document.addEventListener("visibilitychange", look);
+      look();
+    });
   }
 
   // Canvas pixels to the page's own, for the field kept over the game's.
@@ -42,6 +59,19 @@ const korvaPage = (() => {
     Module.ccall("korva_text_entered", null, ["string", "number"], [line, isSent ? 1 : 0]);
   }
 
+  // Some phones' browsers raise the keyboard only for a focus given while a touch is being handled, never for one
+  // given in a frame: as a touch that began on one of the game's fields ends, the page's field takes the focus there.
+  let touchBegun = null;
+  canvas.addEventListener("touchstart", (event) => {
+    const touch = event.changedTouches[0], box = canvas.getBoundingClientRect(), scale = canvas.width / box.width;
+    if (event.touches.length !== 1 || !touch) return;
+    touchBegun = [(touch.clientX - box.left) * scale, (touch.clientY - box.top) * scale];
+  });
+  canvas.addEventListener("touchend", () => {
+    if (isStarted && touchBegun) Module._korva_touch_ended(...touchBegun);
+    touchBegun = null;
+  });
+
   field.addEventListener("keydown", (event) => {
     if (event.key !== "Enter") return;
     event.preventDefault();
@@ -58,6 +88,28 @@ const korvaPage = (() => {
   // A hidden page gets no frames: the game hears of it at once, goes to the background and keeps what it has.
   document.addEventListener("visibilitychange", () => {
     if (document.hidden && isStarted) setTimeout(() => Module._korva_take_events());
+  });
+  // A phone's browser may take the WebGL context away at any moment (its GPU process reset, a tab in the background
+  // under memory pressure). No frame runs meanwhile, and the game goes to the background as when the page is hidden,
+  // which flushes its store. Once the browser gives the context back, or has not within a few seconds, and the
+  // flush has reached the disk, the game starts again from its save: a reload, which the cache makes quick.
+  canvas.addEventListener("webglcontextlost", (event) => {
+    event.preventDefault();  // Or the browser never gives it back.
+    if (isPictureLost) return;
+    say("Getting the picture back…", false);
+    isPictureLost = true;
+    if (isStarted) Module._korva_picture_lost();
+    const back = new Promise((done) => {
+      canvas.addEventListener("webglcontextrestored", () => done("came back"), {once: true});
+      setTimeout(() => done("did not come back in time"), patienceForPicture);
+    });
+    setTimeout(async () => {
+      if (isStarted) Module._korva_take_events();
+      const [how] = await Promise.all([back, korvaSave.settled()]);
+      console.log(`The picture ${how}: the game starts again from its save once the page is in sight.`);
+      await shown();
+      location.reload();
+    });
   });
   document.addEventListener("contextmenu", (event) => event.preventDefault());
   document.addEventListener("touchmove", (event) => event.target !== field && event.preventDefault(), {passive: false});
@@ -108,6 +160,18 @@ const korvaPage = (() => {
       field.hidden = false;
       field.focus();
     },
+    // Where a touch ended on a field of the game's: the game's takes the focus in its next frame, or the page's is put
+    // away again.
+    raiseField(x, y, width, height) {
+      place(x, y, width, height);
+      field.hidden = false;
+      if (document.activeElement !== field) field.focus();
+      setTimeout(() => {
+        if (isFieldShown) return;
+        field.blur();
+        field.hidden = true;
+      }, fieldWait);
+    },
     hideField() {
       isFieldShown = false;
       field.blur();
@@ -127,7 +191,13 @@ const korvaPage = (() => {
 const korvaSave = (() => {
   const base = "korvanest", table = "files", retryTime = 2000;
   let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
-  let stored = 0, isOpening = false, hasOpened = false, isSaveUnread = false;
+  let stored = 0, isOpening = false, hasOpened = false, isSaveUnread = false, waiting = [];
+
+  // Nothing is on its way to the disk: all was written, or the browser refuses it for now.
+  function settle() {
+    if (isWriting || (pending.size && db && !isRefused)) return;
+    for (const done of waiting.splice(0)) done();
+  }
 
   function tell() {
     isRefused = true;
@@ -174,6 +244,7 @@ const korvaSave = (() => {
       for (const [file, bytes] of batch) if (!pending.has(file)) pending.set(file, bytes);
       tell();
       setTimeout(attempt, retryTime);  // Not only at the game's next change, which may be long in coming.
+      settle();
     };
     let transaction;
     try {
@@ -189,6 +260,7 @@ const korvaSave = (() => {
       isRefused = false;
       ++stored;
       if (pending.size) write();
+      settle();
     };
     transaction.onabort = retry;
   }
@@ -240,6 +312,13 @@ const korvaSave = (() => {
       attempt();
       if (!db) tell();
       return db && !isRefused ? 1 : 0;
+    },
+    // Resolves once what was handed over has reached the disk, or the browser has refused it.
+    settled() {
+      return new Promise((done) => {
+        waiting.push(done);
+        settle();
+      });
     },
     // How many changes have reached the disk, for tests.
     stored: () => stored,
