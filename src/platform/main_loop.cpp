@@ -34,8 +34,10 @@ bool MainLoop::RunFrame() {
   const auto now = Clock::now();
   app_.Step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
   FollowTextFocus();
-  Graphics::DrawFrame();
-  window_.Present();
+  if (app_.IsPictureDue()) {
+    Graphics::DrawFrame();
+    window_.Present();
+  }
   return true;
 }
 

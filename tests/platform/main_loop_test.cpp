@@ -3,7 +3,11 @@
 
 #include <SDL_events.h>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/pointer_events.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
@@ -60,6 +64,21 @@ TEST_F(MainLoopTest, MinimisingSavesAndRunsNoFrameUntilTheWindowIsBack) {
   Push({.type = SDL_QUIT});
   EXPECT_FALSE(loop.RunFrame());
   EXPECT_EQ(Time::Frame(), 1u);
+}
+
+TEST_F(MainLoopTest, TheFrameThatOpensASceneLeavesThePictureBeforeIt) {
+  Scenes::Register("Square", [] {
+    Object::Create("Camera")->Add<Camera>();
+    Object::Create("Square")->Add<SpriteRenderer>()->sprite =
+        MakeSprite(std::make_shared<Texture>(Bitmap{{1, 1}, {255, 0, 0, 255}}));
+  });
+  loop.RunFrame();
+  Scenes::Load("Square");
+  loop.RunFrame();
+  ASSERT_EQ(World::SceneRoot().ChildCount(), 2) << "not opened";
+  EXPECT_EQ(Graphics::DrawCalls(), 0);
+  loop.RunFrame();
+  EXPECT_GT(Graphics::DrawCalls(), 0);
 }
 
 TEST_F(MainLoopTest, NeverRunsFasterThanSixtyFramesASecond) {

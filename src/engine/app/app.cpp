@@ -55,9 +55,10 @@ void App::SetPaused(bool isPaused) {
 
 void App::Step(float seconds) {
   Calendar::Advance(seconds);
+  hasOpenedScene_ = false;
   if (isPaused_) return;
   Time::Advance(seconds);
-  Scenes::ActivateLoaded();
+  hasOpenedScene_ = Scenes::ActivateLoaded();
   Assets::KeepSharp(Screen::Density());
   if (World::IsEditing()) {
     World::Run(Phase::EditorUpdate);

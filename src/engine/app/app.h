@@ -19,12 +19,16 @@ class App {
   // In the background no frames run and nothing sounds. Going there saves the preferences, as quitting does.
   void SetPaused(bool isPaused);
   bool IsPaused() const { return isPaused_; }
+  // Whether the last step's frame is to be drawn. A frame that opens a scene is not: building it is most of a frame
+  // already, and the picture before it, which the load was covered by, stays a frame longer.
+  bool IsPictureDue() const { return !hasOpenedScene_; }
 
  private:
   struct FreshStart {
     ~FreshStart();
   } freshStart_;  // A member, so that it also tidies up after a constructor that throws.
   bool isPaused_ = false;
+  bool hasOpenedScene_ = false;
 };
 
 }  // namespace korva

@@ -36,12 +36,13 @@ std::shared_ptr<SceneLoad> Load(const std::string& name) {
 
 const std::string& ActiveName() { return scenes->active; }
 
-void ActivateLoaded() {
-  if (!scenes->load || !scenes->load->allowSceneActivation) return;
+bool ActivateLoaded() {
+  if (!scenes->load || !scenes->load->allowSceneActivation) return false;
   scenes->load.reset();
   World::ClearScene();
   scenes->active = scenes->loading;
   World::Build(scenes->recipes[scenes->active].build);
+  return true;
 }
 
 }  // namespace korva::Scenes

@@ -22,8 +22,8 @@ void Register(std::string name, std::function<void()> build, std::vector<std::st
 std::shared_ptr<SceneLoad> Load(const std::string& name);
 const std::string& ActiveName();
 
-// For App.
-void ActivateLoaded();
+// For App. Returns whether a scene opened.
+bool ActivateLoaded();
 
 }  // namespace Scenes
 }  // namespace korva
