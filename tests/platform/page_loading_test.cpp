@@ -14,6 +14,7 @@
 #include "platform/offscreen_device.h"
 #include "support/app_test.h"
 #include "support/folders.h"
+#include "support/forwarding_device.h"
 
 namespace korva {
 namespace {
@@ -29,16 +30,16 @@ std::string ReadWhole(const fs::path& file) {
 
 // Passes everything on to a real device, and notes how the pixels of the texture of one size reach it: loaded with
 // its pixels, or made empty and then filled band by band.
-class UploadMeter final : public GraphicsDevice {
+class UploadMeter final : public ForwardingDevice {
  public:
-  UploadMeter(std::shared_ptr<GraphicsDevice> real, Vec2i size) : real_(std::move(real)), size_(size) {}
+  UploadMeter(std::shared_ptr<GraphicsDevice> real, Vec2i size) : ForwardingDevice(std::move(real)), size_(size) {}
 
   bool created = false;
   int rowsSent = 0, sends = 0;
   std::size_t largestSend = 0;
 
   TextureId CreateTexture(Vec2i size, const std::uint8_t* pixels, bool repeats) override {
-    const TextureId texture = real_->CreateTexture(size, pixels, repeats);
+    const TextureId texture = ForwardingDevice::CreateTexture(size, pixels, repeats);
     if (size != size_) return texture;
     created = true;
     page_ = texture;
@@ -47,13 +48,8 @@ class UploadMeter final : public GraphicsDevice {
   }
   void UpdateTexture(TextureId texture, Vec2i topLeft, Vec2i size, const std::uint8_t* pixels) override {
     if (texture == page_) Note(size.y, std::size_t{4} * size.x * size.y);
-    real_->UpdateTexture(texture, topLeft, size, pixels);
+    ForwardingDevice::UpdateTexture(texture, topLeft, size, pixels);
   }
-  void DeleteTexture(TextureId texture) override { real_->DeleteTexture(texture); }
-  void Clear(TextureId target, Vec4 color, std::optional<Rect> area) override { real_->Clear(target, color, area); }
-  void Draw(const RenderPass& pass) override { real_->Draw(pass); }
-  void FinishFrame() override { real_->FinishFrame(); }
-  Bitmap ReadPixels(TextureId target, Vec2i size) override { return real_->ReadPixels(target, size); }
 
  private:
   void Note(int rows, std::size_t bytes) {
@@ -62,7 +58,6 @@ class UploadMeter final : public GraphicsDevice {
     largestSend = std::max(largestSend, bytes);
   }
 
-  std::shared_ptr<GraphicsDevice> real_;
   Vec2i size_;
   TextureId page_ = TextureId::None;
 };

@@ -8,6 +8,7 @@
 #include "platform/offscreen_device.h"
 #include "playtest/player.h"
 #include "support/folders.h"
+#include "support/forwarding_device.h"
 
 namespace korva {
 namespace {
@@ -16,15 +17,15 @@ constexpr float kLongFrame = 0.1f;
 
 // Passes everything on to a real device, and notes how the texture of one size reaches it: made with all its pixels,
 // as a page is when it is drawn before it was loaded, or made empty and then filled, as a page loaded ahead is.
-class PageMeter final : public GraphicsDevice {
+class PageMeter final : public ForwardingDevice {
  public:
-  explicit PageMeter(Vec2i size) : real_(MakeOffscreenDevice()), size_(size) {}
+  explicit PageMeter(Vec2i size) : ForwardingDevice(MakeOffscreenDevice()), size_(size) {}
 
   bool isMadeWhole = false;
   int rowsSent = 0;
 
   TextureId CreateTexture(Vec2i size, const std::uint8_t* pixels, bool repeats) override {
-    const TextureId texture = real_->CreateTexture(size, pixels, repeats);
+    const TextureId texture = ForwardingDevice::CreateTexture(size, pixels, repeats);
     if (size != size_) return texture;
     page_ = texture;
     isMadeWhole = pixels != nullptr;
@@ -32,18 +33,12 @@ class PageMeter final : public GraphicsDevice {
   }
   void UpdateTexture(TextureId texture, Vec2i topLeft, Vec2i size, const std::uint8_t* pixels) override {
     if (texture == page_) rowsSent += size.y;
-    real_->UpdateTexture(texture, topLeft, size, pixels);
+    ForwardingDevice::UpdateTexture(texture, topLeft, size, pixels);
   }
-  void DeleteTexture(TextureId texture) override { real_->DeleteTexture(texture); }
-  void Clear(TextureId target, Vec4 color, std::optional<Rect> area) override { real_->Clear(target, color, area); }
-  void Draw(const RenderPass& pass) override { real_->Draw(pass); }
-  void FinishFrame() override { real_->FinishFrame(); }
-  Bitmap ReadPixels(TextureId target, Vec2i size) override { return real_->ReadPixels(target, size); }
 
   bool IsLoadedAhead() const { return page_ != TextureId::None && !isMadeWhole && rowsSent == size_.y; }
 
  private:
-  std::shared_ptr<GraphicsDevice> real_;
   Vec2i size_;
   TextureId page_ = TextureId::None;
 };
