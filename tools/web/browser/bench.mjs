@@ -11,6 +11,7 @@ import {parseArgs} from "node:util";
 
 import {newProfile, Phone, portrait, serve, sleep, waitFor} from "./phone.mjs";
 import {Player} from "./player.mjs";
+import {watchScreensOf} from "./screens.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
 const {values: options} = parseArgs({options: {"desktop-report": {type: "string"}}});
@@ -20,17 +21,10 @@ const bounds = {download: 25 * megabyte, firstPicture: 1500, frameShare: 1.5, fr
 // A download is over once the server has sent nothing for a while.
 const quietTime = 3, longestDownload = 60, longestStart = 90;
 
-// A frame belongs to the first of these that the last look showed, as in the desktop's frame meter.
-const screens = [
-  ["video ad", "VideoAd"], ["poster ad", "PosterAd"], ["splash", "Splash"], ["new item", "NewItem"],
-  ["new day", "NewDay"], ["login bonus", "LoginBonus"], ["missions", "MissionsPopup"], ["live, complete", "Live/Complete"],
-  ["live", "Screens/Live"], ["finished plate", "FinishedPlate"], ["sushi game", "SushiRoll"], ["home", "Screens/Home"],
-];
-
-// Into the page before its own scripts: how long each frame's callbacks take, the picture finished as the desktop's
-// benchmark finishes it, and how long the test's looks take, so that they count for no screen's frames.
-function recordFrames(screenList) {
-  const record = (window.korvaBench = {frames: [], looks: []}), pixel = new Uint8Array(4);
+// Into the page before its own scripts: how long each frame's callbacks take, with the picture finished as the
+// desktop's benchmark finishes it. The test's looks, timed apart, count for no screen's frames.
+function recordFrames() {
+  const record = (window.korvaBench = {frames: []}), pixel = new Uint8Array(4);
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((stamp) => {
     const start = performance.now();
@@ -38,20 +32,6 @@ function recordFrames(screenList) {
     const gl = window.Module?.ctx;
     if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
     record.frames.push([stamp, start, performance.now()]);
-  });
-  let look;
-  Object.defineProperty(window, "korvaLook", {
-    configurable: true,
-    get: () => look,
-    set: (lookNow) => {
-      look = () => {
-        const start = performance.now(), seen = lookNow();
-        const names = seen.objects.map((object) => object.path);
-        const shown = screenList.find(([, end]) => names.some((path) => path === end || path.endsWith(`/${end}`)));
-        record.looks.push([start, performance.now(), shown ? shown[0] : "other"]);
-        return seen;
-      };
-    },
   });
 }
 
@@ -115,7 +95,10 @@ async function main() {
   try {
     phone = await Phone.start({
       profile: profile.folder, address,
-      beforeLoad: (page) => page.evaluateOnNewDocument(recordFrames, screens),
+      beforeLoad: async (page) => {
+        await page.evaluateOnNewDocument(recordFrames);
+        await watchScreensOf(page);
+      },
     });
     await waitFor("the game to start", longestStart, () => phone.look(), 0.25);
     const clean = () => {
@@ -157,7 +140,7 @@ async function main() {
     const dayPlayer = new Player(phone, {onLook: async () => (await sample(), clean())});
     await dayPlayer.playDays(1);
     await sample();
-    const record = await phone.page.evaluate(() => window.korvaBench);
+    const record = await phone.page.evaluate(() => ({...window.korvaBench, looks: window.korvaScreens.looks}));
     // The day's play begins on Home; what comes before it is the start, which the desktop's worst frame leaves out too.
     const homeAt = record.looks.find((look) => look[2] === "home")[0];
     const all = frameTimes(record), frames = all.filter((frame) => frame.at > homeAt);

@@ -8,23 +8,17 @@ import {parseArgs} from "node:util";
 
 import {newProfile, Phone, serve, sleep, waitFor} from "./phone.mjs";
 import {Player} from "./player.mjs";
+import {watchScreensOf} from "./screens.mjs";
 
 const {values: options} = parseArgs({options: {
   over: {type: "string", default: "30"}, own: {type: "boolean"}, rows: {type: "string", default: "14"},
 }});
 const threshold = Number(options.over), rows = Number(options.rows);
 
-// As bench.mjs books a frame: to the first of these that the last look showed.
-const screens = [
-  ["video ad", "VideoAd"], ["poster ad", "PosterAd"], ["splash", "Splash"], ["new item", "NewItem"],
-  ["new day", "NewDay"], ["login bonus", "LoginBonus"], ["missions", "MissionsPopup"], ["live, complete", "Live/Complete"],
-  ["live", "Screens/Live"], ["finished plate", "FinishedPlate"], ["sushi game", "SushiRoll"], ["home", "Screens/Home"],
-];
-
 // Into the page before its own scripts: each frame's callbacks and the finished picture, under names of their own
-// that the profile shows, and the screen that each look saw.
-function recordFrames(screenList) {
-  const record = (window.korvaSlow = {frames: [], screen: "splash"}), pixel = new Uint8Array(4);
+// that the profile shows, and the screen that the last look saw.
+function recordFrames() {
+  const record = (window.korvaSlow = {frames: []}), pixel = new Uint8Array(4);
   const request = window.requestAnimationFrame.bind(window);
   function korvaFrame(callback, stamp) { callback(stamp); }
   function korvaFinish(gl) { gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel); }
@@ -33,7 +27,7 @@ function recordFrames(screenList) {
     korvaFrame(callback, stamp);
     const drawn = performance.now();
     if (window.Module?.ctx) korvaFinish(window.Module.ctx);
-    record.frames.push({start, drawn, end: performance.now(), screen: record.screen});
+    record.frames.push({start, drawn, end: performance.now(), screen: window.korvaScreens.now});
   });
   // A clock mark: the profile's clock is not the page's, and this spin shows where the page's `at` lies on it.
   window.korvaMark = function korvaClockMark() {
@@ -41,19 +35,6 @@ function recordFrames(screenList) {
     while (performance.now() - at < 5) {}
     return at;
   };
-  let look;
-  Object.defineProperty(window, "korvaLook", {
-    configurable: true,
-    get: () => look,
-    set: (lookNow) => {
-      look = () => {
-        const seen = lookNow(), names = seen.objects.map((object) => object.path);
-        const shown = screenList.find(([, end]) => names.some((path) => path === end || path.endsWith(`/${end}`)));
-        record.screen = shown ? shown[0] : "other";
-        return seen;
-      };
-    },
-  });
 }
 
 // Each sample's time on the profile's clock and its stack, leaf first.
@@ -96,7 +77,10 @@ const {server, address} = await serve();
 const browserProfile = newProfile();
 let phone;
 try {
-  phone = await Phone.start({profile: browserProfile.folder, address, beforeLoad: (page) => page.evaluateOnNewDocument(recordFrames, screens)});
+  phone = await Phone.start({profile: browserProfile.folder, address, beforeLoad: async (page) => {
+    await page.evaluateOnNewDocument(recordFrames);
+    await watchScreensOf(page);
+  }});
   await waitFor("the game to start", 90, () => phone.look(), 0.25);
   const player = new Player(phone);
   await player.playUntil((screen) => screen.reach("Buttons/GoLive"));
