@@ -2,13 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "engine/scene/screen.h"
+#include "platform/opaque_texels.h"
 #include "platform/redraw_area.h"
 
 namespace korva {
@@ -94,7 +97,9 @@ GLuint NameOf(TextureId texture) { return static_cast<GLuint>(texture); }
 struct WindowClear {
   Vec4 color;
   std::optional<Rect> area;
-  bool operator==(const WindowClear&) const = default;
+  std::size_t quadsBefore = 0;  // Of the frame's quads, those held before it.
+  // Alike where it clears to the same colour; its place among the quads is left out.
+  bool operator==(const WindowClear& other) const { return color == other.color && area == other.area; }
 };
 struct WindowPass {
   Rect viewport;
@@ -145,6 +150,10 @@ class GlDevice final : public GraphicsDevice {
     }
     sizes_[name] = size;
     contents_[name] = ++uniqueContents_;
+    if (keepsWindow_) {
+      OpaqueTexels& opaque = opaque_.insert_or_assign(name, OpaqueTexels(size, repeats)).first->second;
+      if (pixels) opaque.Put({0, 0}, size, pixels);
+    }
     return TextureId{name};
   }
 
@@ -153,6 +162,8 @@ class GlDevice final : public GraphicsDevice {
     glBindTexture(GL_TEXTURE_2D, NameOf(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     contents_[NameOf(texture)] = ++uniqueContents_;
+    if (const auto opaque = opaque_.find(NameOf(texture)); opaque != opaque_.end())
+      opaque->second.Put(topLeft, size, pixels);
   }
 
   void DeleteTexture(TextureId texture) override {
@@ -162,11 +173,13 @@ class GlDevice final : public GraphicsDevice {
     glDeleteTextures(1, &name);
     sizes_.erase(name);
     contents_.erase(name);
+    opaque_.erase(name);
   }
 
   void Clear(TextureId target, Vec4 color, std::optional<Rect> area) override {
     if (target == TextureId::None && keepsWindow_) return Hold(WindowClear{color, area});
     Touch(target);
+    Forget(target);
     ClearNow(target, color, area);
     if (target == TextureId::None || !keepsWindow_) return;
     std::uint64_t& content = contents_[NameOf(target)];
@@ -179,6 +192,7 @@ class GlDevice final : public GraphicsDevice {
           pass.viewport, pass.mask, {pass.quads.begin(), pass.quads.end()}, {pass.calls.begin(), pass.calls.end()}});
     }
     Touch(pass.target);
+    Forget(pass.target);
     DrawNow(pass, {});
     if (pass.target == TextureId::None || !keepsWindow_) return;
     std::uint64_t& content = contents_[NameOf(pass.target)];
@@ -200,7 +214,7 @@ class GlDevice final : public GraphicsDevice {
       const Rect window{{0, 0}, size};
       const std::vector<Rect> area = isAnew ? std::vector{window} : ChangedArea(lastFrame_.quads, frame_.quads, size);
       for (const WindowStep& step : frame_.steps) {
-        if (!area.empty()) Perform(step, area);
+        if (!area.empty()) Perform(step, area, frame_.quads);
       }
     }
     lastFrame_ = std::move(frame_);
@@ -255,6 +269,20 @@ class GlDevice final : public GraphicsDevice {
     std::unordered_set<GLuint> textures;  // Those that the steps held back draw with.
   };
 
+  // Only quads of opaque tint are looked into: the others show through anyway.
+  static bool IsOpaqueWhereSampled(const DeviceQuad& quad, const OpaqueTexels& opaque) {
+    Vec2 low = quad[0].uv, high = low;
+    for (const DeviceVertex& corner : quad) {
+      if (corner.color[3] != 255) return false;
+      low = glm::min(low, corner.uv);
+      high = glm::max(high, corner.uv);
+    }
+    return opaque.IsOpaque(low, high);
+  }
+  void Forget(TextureId texture) {
+    if (const auto opaque = opaque_.find(NameOf(texture)); opaque != opaque_.end()) opaque->second.Forget();
+  }
+
   std::uint64_t ContentOf(TextureId texture) const {
     const auto content = contents_.find(NameOf(texture));
     return content == contents_.end() ? 0 : content->second;
@@ -262,16 +290,22 @@ class GlDevice final : public GraphicsDevice {
 
   void Hold(WindowStep step) {
     frame_.isBegun = true;
-    if (const auto* clear = std::get_if<WindowClear>(&step)) frame_.clears.push_back(*clear);
+    if (auto* clear = std::get_if<WindowClear>(&step)) {
+      clear->quadsBefore = frame_.quads.size();
+      frame_.clears.push_back(*clear);
+    }
     if (const auto* pass = std::get_if<WindowPass>(&step)) {
       for (const DrawCall& call : pass->calls) {
+        const bool isPlain = call.masking == MaskInteraction::None;
         const WindowQuad shared{.picture = ContentOf(call.texture),
-                                .mask = call.masking == MaskInteraction::None ? 0 : ContentOf(pass->mask),
+                                .mask = isPlain ? 0 : ContentOf(pass->mask),
                                 .masking = call.masking,
                                 .viewport = pass->viewport};
+        const auto opaque = opaque_.find(NameOf(call.texture));
         for (int i = call.firstQuad; i < call.firstQuad + call.quadCount; ++i) {
-          frame_.quads.push_back(shared);
-          frame_.quads.back().quad = pass->quads[i];
+          WindowQuad& quad = frame_.quads.emplace_back(shared);
+          quad.quad = pass->quads[i];
+          quad.isPictureOpaque = isPlain && opaque != opaque_.end() && IsOpaqueWhereSampled(quad.quad, opaque->second);
         }
         frame_.textures.insert(NameOf(call.texture));
       }
@@ -289,13 +323,14 @@ class GlDevice final : public GraphicsDevice {
     frame_.steps.clear();
   }
 
-  // All of it where `area` is empty.
-  void Perform(const WindowStep& step, std::span<const Rect> area) {
+  // All of it where `area` is empty. Of the frame's `quads`, a clear leaves alone what those after it paint over.
+  void Perform(const WindowStep& step, std::span<const Rect> area, std::span<const WindowQuad> quads = {}) {
     if (const auto* clear = std::get_if<WindowClear>(&step)) {
       if (area.empty()) return ClearNow(TextureId::None, clear->color, clear->area);
+      const auto above = quads.subspan(std::min(clear->quadsBefore, quads.size()));
       for (const Rect& part : area) {
         const Rect box = clear->area ? part.Intersection(*clear->area) : part;
-        if (!box.IsEmpty()) ClearNow(TextureId::None, clear->color, box);
+        if (!box.IsEmpty() && !IsCovered(above, box)) ClearNow(TextureId::None, clear->color, box);
       }
     } else if (const auto* pass = std::get_if<WindowPass>(&step)) {
       DrawNow({TextureId::None, pass->viewport, pass->mask, pass->quads, pass->calls}, area);
@@ -401,6 +436,8 @@ class GlDevice final : public GraphicsDevice {
   const bool keepsWindow_;
   // What each texture holds, as a value that is the same for the same content drawn again.
   std::unordered_map<GLuint, std::uint64_t> contents_;
+  // Where each texture is opaque, so that a clear hidden under opaque quads is left out.
+  std::unordered_map<GLuint, OpaqueTexels> opaque_;
   std::uint64_t uniqueContents_ = 0;
   Frame frame_, lastFrame_;
   Vec2i lastSize_{0};

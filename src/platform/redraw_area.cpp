@@ -90,6 +90,19 @@ void Join(std::vector<glm::ivec4>& bands) {
   }
 }
 
+// What is left of `area` outside `hole`, added to `pieces`: at most a piece below it, one above and one to each side.
+void Subtract(const Rect& area, const Rect& hole, std::vector<Rect>& pieces) {
+  if (!area.Overlaps(hole)) return pieces.push_back(area);
+  const float low = std::max(area.min.y, hole.min.y), high = std::min(area.max.y, hole.max.y);
+  const Rect around[] = {{area.min, {area.max.x, hole.min.y}},
+                         {{area.min.x, hole.max.y}, area.max},
+                         {{area.min.x, low}, {hole.min.x, high}},
+                         {{hole.max.x, low}, {area.max.x, high}}};
+  for (const Rect& piece : around) {
+    if (!piece.IsEmpty()) pieces.push_back(piece);
+  }
+}
+
 std::uint64_t HashOf(const WindowQuad& quad) {
   std::uint64_t hash = Mixed(quad.picture, quad.quad);
   hash = Mixed(hash, quad.mask);
@@ -112,6 +125,41 @@ Rect WindowQuad::Bounds() const {
   }
   const Rect pixels{glm::floor(viewport.min + low), glm::ceil(viewport.min + high)};
   return pixels.Intersection(viewport);
+}
+
+Rect WindowQuad::Covered() const {
+  if (!isPictureOpaque) return {};
+  for (const DeviceVertex& corner : quad) {
+    if (corner.color[3] != 255) return {};
+  }
+  // Round the edge, each side level or upright.
+  const auto& [a, b, c, d] = quad;
+  const bool isSquare = (a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+                         d.position.x == a.position.x) ||
+                        (a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
+                         d.position.y == a.position.y);
+  if (!isSquare) return {};
+  // A pixel is drawn when its middle is inside; one with its middle on the edge is left to either side.
+  const Vec2 low = glm::min(a.position, c.position), high = glm::max(a.position, c.position);
+  const Rect pixels{glm::floor(viewport.min + low + 0.5f), glm::ceil(viewport.min + high - 0.5f)};
+  const Rect inside = pixels.Intersection(viewport);
+  return inside.IsEmpty() ? Rect{} : inside;
+}
+
+bool IsCovered(std::span<const WindowQuad> quads, const Rect& part) {
+  // Past so many pieces left over, the quads are too scattered to be worth following.
+  constexpr std::size_t kMostPieces = 64;
+  std::vector<Rect> left{part}, rest;
+  for (const WindowQuad& quad : quads) {
+    const Rect covered = quad.Covered();
+    if (covered.IsEmpty()) continue;
+    rest.clear();
+    for (const Rect& piece : left) Subtract(piece, covered, rest);
+    std::swap(left, rest);
+    if (left.empty()) return true;
+    if (left.size() > kMostPieces) return false;
+  }
+  return false;
 }
 
 // A quad of the frame before that this frame draws alike, and in the same order among those that stay, leaves its

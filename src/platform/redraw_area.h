@@ -16,11 +16,19 @@ struct WindowQuad {
   std::uint64_t picture = 0, mask = 0;
   MaskInteraction masking = MaskInteraction::None;
   Rect viewport;
+  bool isPictureOpaque = false;  // Its picture is opaque wherever it is sampled, and no mask thins it.
 
+  // Whether it draws the same, where the same.
   bool operator==(const WindowQuad& other) const;
   // The window's pixels that it may touch, from the lower left corner.
   Rect Bounds() const;
+  // The window's pixels that it surely paints over in opaque colour, those with their middles inside it, where its
+  // picture and tint are opaque and it lies square to the window; none otherwise.
+  Rect Covered() const;
 };
+
+// Whether the quads between them paint over every pixel of `part` in opaque colour, hiding what was there before.
+bool IsCovered(std::span<const WindowQuad> quads, const Rect& part);
 
 // Rectangles of whole pixels from the window's lower left corner, none overlapping another, that cover every pixel
 // whose picture may have changed; none when nothing did, and the whole window when most of it did.

@@ -83,5 +83,48 @@ TEST(ChangedArea, DrawsChangesSideBySideApartAndEachOnlyAsHighAsItself) {
   EXPECT_FALSE(area[0].Overlaps(area[1]));
 }
 
+WindowQuad Opaque(WindowQuad quad) {
+  quad.isPictureOpaque = true;
+  return quad;
+}
+
+TEST(IsCovered, OnlyWhereOpaqueQuadsSquareToTheWindowPaintEveryPixel) {
+  const Rect part{{100, 100}, {200, 200}};
+  WindowQuad tinted = Opaque(QuadOver(part)), turned = Opaque(QuadOver(part));
+  tinted.quad[2].color[3] = 254;
+  const Vec2 middle = part.Center();
+  for (DeviceVertex& corner : turned.quad) {  // The same square, a little turned about its middle.
+    const Vec2 offset = corner.position - middle;
+    corner.position = middle + Vec2(offset.x - 0.1f * offset.y, offset.y + 0.1f * offset.x) * 1.5f;
+  }
+  WindowQuad clipped = Opaque(QuadOver({{0, 0}, {300, 300}}));
+  clipped.viewport = {{0, 0}, {150, 640}};  // Only its own viewport is drawn.
+  struct Case {
+    const char* what;
+    std::vector<WindowQuad> quads;
+    bool isCovered;
+  };
+  const Case cases[] = {
+      {"an opaque quad over it", {Opaque(QuadOver({{90, 90}, {210, 210}}))}, true},
+      {"the same, its picture not opaque", {QuadOver({{90, 90}, {210, 210}})}, false},
+      {"the same, its tint not opaque at a corner", {tinted}, false},
+      {"the same, turned", {turned}, false},
+      {"two side by side, meeting",
+       {Opaque(QuadOver({{0, 0}, {150, 300}})), Opaque(QuadOver({{150, 0}, {300, 300}}))},
+       true},
+      {"two meeting within a pixel",
+       {Opaque(QuadOver({{0, 0}, {150.3f, 300}})), Opaque(QuadOver({{150.3f, 0}, {300, 300}}))},
+       true},
+      {"two with a gap", {Opaque(QuadOver({{0, 0}, {150, 300}})), Opaque(QuadOver({{151, 0}, {300, 300}}))}, false},
+      {"one short of a pixel's middle", {Opaque(QuadOver({{100.6f, 100}, {200, 200}}))}, false},
+      {"one to a pixel's middle", {Opaque(QuadOver({{100, 100}, {199.5f, 200}}))}, false},
+      {"one past a pixel's middle", {Opaque(QuadOver({{100.4f, 99.6f}, {199.6f, 200.4f}}))}, true},
+      {"one cut short by its viewport", {clipped}, false},
+      {"the same, with one beside it", {clipped, Opaque(QuadOver({{150, 100}, {200, 200}}))}, true},
+      {"none", {}, false},
+  };
+  for (const Case& each : cases) EXPECT_EQ(IsCovered(each.quads, part), each.isCovered) << each.what;
+}
+
 }  // namespace
 }  // namespace korva

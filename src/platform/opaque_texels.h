@@ -1,0 +1,34 @@
+// Where a texture is opaque, so that a quad drawn from there is known to hide what lies under it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace korva {
+
+// As far as what was put into the texture tells: in each row, its longest run of opaque texels. Pictures arrive whole
+// or in bands of whole rows; what a texture was drawn into is not known.
+class OpaqueTexels {
+ public:
+  OpaqueTexels(Vec2i size, bool repeats);
+
+  // `pixels`, in RGBA, are the block of `size` at `topLeft`, top row first.
+  void Put(Vec2i topLeft, Vec2i size, const std::uint8_t* pixels);
+  void Forget();
+
+  // Whether the texture is opaque wherever it is sampled, filtered, between two corners in texture coordinates.
+  bool IsOpaque(Vec2 low, Vec2 high) const;
+
+ private:
+  struct Run {
+    int first = 0, end = 0;
+  };
+
+  Vec2i size_;
+  bool repeats_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace korva

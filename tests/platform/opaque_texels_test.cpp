@@ -1,0 +1,54 @@
+#include "platform/opaque_texels.h"
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+constexpr Vec2i kSize{8, 4};
+
+// RGBA of `size`, opaque but where `isClear` says.
+std::vector<std::uint8_t> Pixels(Vec2i size, auto isClear) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) pixels.insert(pixels.end(), {40, 80, 120, std::uint8_t(isClear(x, y) ? 0 : 255)});
+  }
+  return pixels;
+}
+const auto kNone = [](int, int) { return false; };
+
+TEST(OpaqueTexels, KnowsWhereWhatWasPutIsOpaqueWithTheTexelsThatFilteringReads) {
+  const Vec2 all{1, 1};
+  OpaqueTexels whole(kSize, false);
+  EXPECT_FALSE(whole.IsOpaque({0, 0}, all)) << "before anything is put";
+  whole.Put({0, 0}, kSize, Pixels(kSize, kNone).data());
+  EXPECT_TRUE(whole.IsOpaque({0, 0}, all));
+  whole.Put({2, 1}, {2, 1}, Pixels({2, 1}, kNone).data());
+  EXPECT_TRUE(whole.IsOpaque({0, 0}, all)) << "after opaque texels put into it";
+  whole.Put({5, 2}, {2, 1}, Pixels({2, 1}, [](int x, int) { return x == 1; }).data());
+  EXPECT_FALSE(whole.IsOpaque({0, 0}, all)) << "after a clear texel put into it";
+  EXPECT_TRUE(whole.IsOpaque({0, 0}, {1, 0.25f})) << "in its first row";
+
+  OpaqueTexels bordered(kSize, false);  // Its first column is clear.
+  bordered.Put({0, 0}, kSize, Pixels(kSize, [](int x, int) { return x == 0; }).data());
+  EXPECT_FALSE(bordered.IsOpaque({0, 0}, all));
+  EXPECT_TRUE(bordered.IsOpaque({1.5f / 8, 0}, all)) << "sampled no nearer the border than filtering reaches";
+  EXPECT_FALSE(bordered.IsOpaque({1.4f / 8, 0}, all)) << "sampled within filtering's reach of the border";
+  bordered.Forget();
+  EXPECT_FALSE(bordered.IsOpaque({0.5f, 0}, all)) << "drawn into";
+
+  OpaqueTexels banded(kSize, false);
+  banded.Put({0, 0}, {8, 2}, Pixels({8, 2}, kNone).data());
+  EXPECT_FALSE(banded.IsOpaque({0, 0}, all)) << "with half its rows put";
+  banded.Put({0, 2}, {8, 2}, Pixels({8, 2}, kNone).data());
+  EXPECT_TRUE(banded.IsOpaque({0, 0}, all)) << "with all its rows put";
+
+  OpaqueTexels tiled(kSize, true);
+  tiled.Put({0, 0}, kSize, Pixels(kSize, [](int x, int) { return x == 7; }).data());
+  EXPECT_FALSE(tiled.IsOpaque({-0.25f, 0.25f}, {0.75f, 0.75f}))
+      << "sampled past its edge, where it wraps round to its clear column";
+  EXPECT_TRUE(tiled.IsOpaque({0.25f, 0.25f}, {0.75f, 0.75f}));
+}
+
+}  // namespace
+}  // namespace korva
