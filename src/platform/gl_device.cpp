@@ -106,6 +106,7 @@ struct WindowPass {
   TextureId mask;
   std::vector<DeviceQuad> quads;
   std::vector<DrawCall> calls;
+  std::vector<std::size_t> heldAt;  // Where the first quad of each call is among the frame's.
 };
 using WindowStep = std::variant<WindowClear, WindowPass>;
 
@@ -213,8 +214,9 @@ class GlDevice final : public GraphicsDevice {
       const bool isAnew = !lastFrame_.isBegun || size != lastSize_ || frame_.clears != lastFrame_.clears;
       const Rect window{{0, 0}, size};
       const std::vector<Rect> area = isAnew ? std::vector{window} : ChangedArea(lastFrame_.quads, frame_.quads, size);
+      const std::vector<ShownPart> parts = ShownParts(area, frame_.quads);
       for (const WindowStep& step : frame_.steps) {
-        if (!area.empty()) Perform(step, area, frame_.quads);
+        if (!parts.empty()) Perform(step, parts, frame_.quads);
       }
     }
     lastFrame_ = std::move(frame_);
@@ -294,8 +296,9 @@ class GlDevice final : public GraphicsDevice {
       clear->quadsBefore = frame_.quads.size();
       frame_.clears.push_back(*clear);
     }
-    if (const auto* pass = std::get_if<WindowPass>(&step)) {
+    if (auto* pass = std::get_if<WindowPass>(&step)) {
       for (const DrawCall& call : pass->calls) {
+        pass->heldAt.push_back(frame_.quads.size());
         const bool isPlain = call.masking == MaskInteraction::None;
         const WindowQuad shared{.picture = ContentOf(call.texture),
                                 .mask = isPlain ? 0 : ContentOf(pass->mask),
@@ -323,17 +326,17 @@ class GlDevice final : public GraphicsDevice {
     frame_.steps.clear();
   }
 
-  // All of it where `area` is empty. Of the frame's `quads`, a clear leaves alone what those after it paint over.
-  void Perform(const WindowStep& step, std::span<const Rect> area, std::span<const WindowQuad> quads = {}) {
+  // All of it where `parts` is empty. Of the frame's `quads`, a clear leaves alone what those after it paint over.
+  void Perform(const WindowStep& step, std::span<const ShownPart> parts, std::span<const WindowQuad> quads = {}) {
     if (const auto* clear = std::get_if<WindowClear>(&step)) {
-      if (area.empty()) return ClearNow(TextureId::None, clear->color, clear->area);
+      if (parts.empty()) return ClearNow(TextureId::None, clear->color, clear->area);
       const auto above = quads.subspan(std::min(clear->quadsBefore, quads.size()));
-      for (const Rect& part : area) {
-        const Rect box = clear->area ? part.Intersection(*clear->area) : part;
+      for (const ShownPart& part : parts) {
+        const Rect box = clear->area ? part.pixels.Intersection(*clear->area) : part.pixels;
         if (!box.IsEmpty() && !IsCovered(above, box)) ClearNow(TextureId::None, clear->color, box);
       }
     } else if (const auto* pass = std::get_if<WindowPass>(&step)) {
-      DrawNow({TextureId::None, pass->viewport, pass->mask, pass->quads, pass->calls}, area);
+      DrawNow({TextureId::None, pass->viewport, pass->mask, pass->quads, pass->calls}, parts, pass->heldAt);
     }
   }
 
@@ -349,8 +352,9 @@ class GlDevice final : public GraphicsDevice {
     glDisable(GL_SCISSOR_TEST);
   }
 
-  // Only within `area`, in the window's pixels, unless it is empty.
-  void DrawNow(const RenderPass& pass, std::span<const Rect> area) {
+  // Only within `parts`, in the window's pixels, unless there are none; `heldAt` places the pass's calls among the
+  // frame's quads.
+  void DrawNow(const RenderPass& pass, std::span<const ShownPart> parts, std::span<const std::size_t> heldAt = {}) {
     Aim(pass.target);
     const glm::ivec4 box = BoxIn(pass.target, pass.viewport);
     glViewport(box.x, box.y, box.z, box.w);
@@ -362,21 +366,23 @@ class GlDevice final : public GraphicsDevice {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, NameOf(pass.mask));
     glActiveTexture(GL_TEXTURE0);
-    if (area.empty()) return DrawCalls(view, pass.calls);
-    // Each part draws only the quads that reach into it.
+    if (parts.empty()) return DrawCalls(view, pass.calls);
+    // Each part draws only the quads that reach into it and show there.
     std::vector<Rect> bounds;
     bounds.reserve(pass.quads.size());
     for (const DeviceQuad& quad : pass.quads)
       bounds.push_back(WindowQuad{.quad = quad, .viewport = pass.viewport}.Bounds());
     glEnable(GL_SCISSOR_TEST);
-    for (const Rect& part : area) {
-      const glm::ivec4 clip = BoxIn(pass.target, part);
+    for (const ShownPart& part : parts) {
+      const glm::ivec4 clip = BoxIn(pass.target, part.pixels);
       glScissor(clip.x, clip.y, clip.z, clip.w);
       std::vector<DrawCall> calls;
-      for (const DrawCall& call : pass.calls) {
+      for (std::size_t c = 0; c < pass.calls.size(); ++c) {
+        const DrawCall& call = pass.calls[c];
         int first = call.firstQuad + call.quadCount, last = -1;
         for (int i = call.firstQuad; i < call.firstQuad + call.quadCount; ++i) {
-          if (!bounds[i].Overlaps(part)) continue;
+          if (heldAt[c] + std::size_t(i - call.firstQuad) < part.firstShown || !bounds[i].Overlaps(part.pixels))
+            continue;
           first = std::min(first, i);
           last = i;
         }

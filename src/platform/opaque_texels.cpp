@@ -4,29 +4,41 @@
 
 namespace korva {
 
-OpaqueTexels::OpaqueTexels(Vec2i size, bool repeats) : size_(size), repeats_(repeats), runs_(std::size_t(size.y)) {}
+OpaqueTexels::OpaqueTexels(Vec2i size, bool repeats) : size_(size), repeats_(repeats), rows_(std::size_t(size.y)) {}
 
 void OpaqueTexels::Put(Vec2i topLeft, Vec2i size, const std::uint8_t* pixels) {
-  const bool isWide = topLeft.x == 0 && size.x == size_.x;
+  const int left = topLeft.x, right = topLeft.x + size.x;
+  std::vector<Run> runs;
   for (int y = 0; y < size.y; ++y) {
-    const std::uint8_t* row = pixels + 4 * std::size_t(y) * std::size_t(size.x);
-    Run& run = runs_[topLeft.y + y];
-    if (!isWide) {  // What the row holds beside the block is not known: its run can only shrink.
-      for (int x = 0; x < size.x; ++x) {
-        const int at = topLeft.x + x;
-        if (row[4 * x + 3] != 255 && at >= run.first && at < run.end) run = {};
-      }
-      continue;
+    // The runs beside the block, and those within it.
+    runs.clear();
+    for (const Run& run : rows_[topLeft.y + y]) {
+      if (run.first < left) runs.push_back({run.first, std::min(run.end, left)});
+      if (run.end > right) runs.push_back({std::max(run.first, right), run.end});
     }
-    run = {};
-    for (int x = 0, first = 0; x < size.x; ++x) {
-      if (row[4 * x + 3] != 255) first = x + 1;
-      if (x + 1 - first > run.end - run.first) run = {first, x + 1};
+    const std::uint8_t* row = pixels + 4 * std::size_t(y) * std::size_t(size.x);
+    for (int x = 0; x < size.x; ++x) {
+      if (row[4 * x + 3] != 255) continue;
+      const int first = x;
+      while (x + 1 < size.x && row[4 * (x + 1) + 3] == 255) ++x;
+      runs.push_back({left + first, left + x + 1});
+    }
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
+    std::vector<Run>& joined = rows_[topLeft.y + y];
+    joined.clear();
+    for (const Run& run : runs) {
+      if (!joined.empty() && joined.back().end >= run.first) {
+        joined.back().end = std::max(joined.back().end, run.end);
+      } else {
+        joined.push_back(run);
+      }
     }
   }
 }
 
-void OpaqueTexels::Forget() { std::fill(runs_.begin(), runs_.end(), Run{}); }
+void OpaqueTexels::Forget() {
+  for (std::vector<Run>& runs : rows_) runs.clear();
+}
 
 bool OpaqueTexels::IsOpaque(Vec2 low, Vec2 high) const {
   // Filtering reads the texels on either side of a sample; past the edge, the edge is drawn out, or wraps round.
@@ -35,7 +47,11 @@ bool OpaqueTexels::IsOpaque(Vec2 low, Vec2 high) const {
   if (repeats_ && (glm::any(glm::lessThan(first, Vec2i(0))) || glm::any(glm::greaterThan(last, edge)))) return false;
   const Vec2i from = glm::max(first, 0), to = glm::min(last, edge);
   for (int y = from.y; y <= to.y; ++y) {
-    if (runs_[y].first > from.x || runs_[y].end <= to.x) return false;
+    const std::vector<Run>& runs = rows_[y];
+    // The last run to begin at or before the first column read.
+    const auto after =
+        std::upper_bound(runs.begin(), runs.end(), from.x, [](int x, const Run& run) { return x < run.first; });
+    if (after == runs.begin() || std::prev(after)->end <= to.x) return false;
   }
   return true;
 }

@@ -8,8 +8,8 @@
 
 namespace korva {
 
-// As far as what was put into the texture tells: in each row, its longest run of opaque texels. Pictures arrive whole
-// or in bands of whole rows; what a texture was drawn into is not known.
+// As far as what was put into the texture tells: in each row, its runs of opaque texels. What a texture was drawn into
+// is not known.
 class OpaqueTexels {
  public:
   OpaqueTexels(Vec2i size, bool repeats);
@@ -28,7 +28,7 @@ class OpaqueTexels {
 
   Vec2i size_;
   bool repeats_;
-  std::vector<Run> runs_;
+  std::vector<std::vector<Run>> rows_;  // Each in order, none touching another.
 };
 
 }  // namespace korva

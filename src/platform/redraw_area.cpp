@@ -162,6 +162,42 @@ bool IsCovered(std::span<const WindowQuad> quads, const Rect& part) {
   return false;
 }
 
+std::vector<ShownPart> ShownParts(std::span<const Rect> area, std::span<const WindowQuad> quads) {
+  // Splitting costs a part's draw calls again, worth it where it saves shading so many pixels; and only quads that
+  // cover as many are weighed.
+  constexpr float kLeastSaved = 256 * 256, kLeastCovered = 128 * 128;
+  const auto pixelsOf = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.Size().x * rect.Size().y; };
+  std::vector<Rect> bounds;
+  bounds.reserve(quads.size());
+  for (const WindowQuad& quad : quads) bounds.push_back(quad.Bounds());
+
+  std::vector<ShownPart> parts;
+  for (const Rect& part : area) {
+    float mostSaved = kLeastSaved;
+    std::size_t hider = quads.size();
+    Rect hidden;
+    for (std::size_t j = 0; j < quads.size(); ++j) {
+      const Rect covered = quads[j].Covered().Intersection(part);
+      if (pixelsOf(covered) < kLeastCovered) continue;
+      float saved = 0;
+      for (std::size_t i = 0; i < j; ++i) saved += pixelsOf(bounds[i].Intersection(covered));
+      if (saved < mostSaved) continue;
+      mostSaved = saved;
+      hider = j;
+      hidden = covered;
+    }
+    if (hider == quads.size()) {
+      parts.push_back({part});
+      continue;
+    }
+    parts.push_back({hidden, hider});
+    std::vector<Rect> around;
+    Subtract(part, hidden, around);
+    for (const Rect& piece : around) parts.push_back({piece});
+  }
+  return parts;
+}
+
 // A quad of the frame before that this frame draws alike, and in the same order among those that stay, leaves its
 // pixels as they were. Every other quad, of either frame, marks its place as changed.
 std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<const WindowQuad> now, Vec2i windowSize) {

@@ -30,6 +30,18 @@ struct WindowQuad {
 // Whether the quads between them paint over every pixel of `part` in opaque colour, hiding what was there before.
 bool IsCovered(std::span<const WindowQuad> quads, const Rect& part);
 
+// A part of the window to draw, and the first of the frame's quads that shows in it: those before it lie hidden there
+// under an opaque one.
+struct ShownPart {
+  Rect pixels;
+  std::size_t firstShown = 0;
+  bool operator==(const ShownPart&) const = default;
+};
+
+// The parts of `area`, each split where one of the frame's quads hides much of what lies under it: inside that quad,
+// from it on, and round it, all of the frame.
+std::vector<ShownPart> ShownParts(std::span<const Rect> area, std::span<const WindowQuad> quads);
+
 // Rectangles of whole pixels from the window's lower left corner, none overlapping another, that cover every pixel
 // whose picture may have changed; none when nothing did, and the whole window when most of it did.
 std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<const WindowQuad> now, Vec2i windowSize);

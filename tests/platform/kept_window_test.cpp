@@ -27,9 +27,9 @@ SpriteRef Plain(Color color) {
 
 class KeptWindow : public AppTest {
  protected:
-  KeptWindow() {
+  explicit KeptWindow(Vec2i size = kSize) : size_(size), window_({.size = size, .isOffscreen = true}) {
     Graphics::Open([this] { return device; });
-    Screen::SetWindowSize(kSize);
+    Screen::SetWindowSize(size);
     Make<Camera>()->backgroundColor = {0.2f, 0.1f, 0.3f};
   }
 
@@ -44,7 +44,7 @@ class KeptWindow : public AppTest {
   Bitmap Frame() {
     Step();
     Graphics::DrawFrame();
-    return device->ReadPixels(TextureId::None, kSize);
+    return device->ReadPixels(TextureId::None, size_);
   }
 
   static void ExpectSame(const Bitmap& shown, const Bitmap& whole, int frame) {
@@ -54,8 +54,15 @@ class KeptWindow : public AppTest {
     EXPECT_EQ(differing, 0) << "frame " << frame;
   }
 
-  Window window{{.size = kSize, .isOffscreen = true}};
+  Vec2i size_;
+  Window window_;
   std::shared_ptr<GraphicsDevice> device = MakeGlDevice(true);
+};
+
+// Large enough for an opaque picture to hide enough to be drawn apart.
+class LargeKeptWindow : public KeptWindow {
+ protected:
+  LargeKeptWindow() : KeptWindow({540, 960}) {}
 };
 
 TEST_F(KeptWindow, ShowsWhatAWholeDrawingWouldAsThingsMoveTurnHideAndReorder) {
@@ -79,6 +86,20 @@ TEST_F(KeptWindow, ShowsWhatAWholeDrawingWouldAsThingsMoveTurnHideAndReorder) {
   }
   const Bitmap unchanged = Frame();
   ExpectSame(unchanged, Graphics::Screenshot(), 8);
+}
+
+TEST_F(LargeKeptWindow, ShowsWhatAWholeDrawingWouldUnderAndOverAnOpaquePanel) {
+  const auto under = Put(Color{1, 0, 0, 0.6f}, {-3, -3}, 6);
+  Put(Color{0.3f, 0.8f, 0.4f}, {0, 0}, 10)->sortingOrder = 1;  // The panel, hiding much of the window.
+  const auto over = Put(Color{0, 0, 1, 0.5f}, {3, 3}, 2);
+  over->sortingOrder = 2;
+  for (int frame = 0; frame < 8; ++frame) {
+    under->object()->SetLocalPosition({-3 + frame * 0.7f, -3 + frame * 1.6f});
+    over->object()->SetLocalPosition({3 - frame, 3 - frame * 0.9f});
+    if (frame == 5) under->sortingOrder = 3;  // Now over the panel.
+    const Bitmap shown = Frame();
+    ExpectSame(shown, Graphics::Screenshot(), frame);
+  }
 }
 
 TEST_F(KeptWindow, LeavesAloneWhatDidNotChange) {

@@ -37,6 +37,13 @@ TEST(OpaqueTexels, KnowsWhereWhatWasPutIsOpaqueWithTheTexelsThatFilteringReads) 
   bordered.Forget();
   EXPECT_FALSE(bordered.IsOpaque({0.5f, 0}, all)) << "drawn into";
 
+  OpaqueTexels packed(kSize, false);  // Two pictures side by side, a clear column between them.
+  packed.Put({0, 0}, kSize, Pixels(kSize, [](int x, int) { return x == 2; }).data());
+  EXPECT_TRUE(packed.IsOpaque({0.5f / 8, 0}, {1.f / 8, 1})) << "the narrower picture";
+  EXPECT_TRUE(packed.IsOpaque({3.5f / 8, 0}, all)) << "the wider picture";
+  packed.Put({2, 0}, {1, 4}, Pixels({1, 4}, kNone).data());
+  EXPECT_TRUE(packed.IsOpaque({0, 0}, all)) << "with the column between them filled";
+
   OpaqueTexels banded(kSize, false);
   banded.Put({0, 0}, {8, 2}, Pixels({8, 2}, kNone).data());
   EXPECT_FALSE(banded.IsOpaque({0, 0}, all)) << "with half its rows put";

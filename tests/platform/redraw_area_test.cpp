@@ -126,5 +126,35 @@ TEST(IsCovered, OnlyWhereOpaqueQuadsSquareToTheWindowPaintEveryPixel) {
   for (const Case& each : cases) EXPECT_EQ(IsCovered(each.quads, part), each.isCovered) << each.what;
 }
 
+TEST(ShownParts, DrawInsideAnOpaqueQuadThatHidesMuchOnlyFromItOn) {
+  const Rect part{{0, 0}, kWindow}, panel{{20, 100}, {300, 500}};
+  const std::vector<Rect> area{part};
+  // The ground, a picture on it, the panel over both and a label on the panel.
+  const std::vector<WindowQuad> quads{Opaque(kGround), QuadOver({{40, 120}, {280, 480}}), Opaque(QuadOver(panel)),
+                                      QuadOver({{60, 200}, {200, 240}})};
+  const std::vector<ShownPart> parts = ShownParts(area, quads);
+  ASSERT_EQ(parts.size(), 5u);
+  EXPECT_EQ(parts[0], (ShownPart{panel, 2}));
+  float pixels = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    pixels += parts[i].pixels.Size().x * parts[i].pixels.Size().y;
+    EXPECT_EQ(parts[i].firstShown, i == 0 ? 2u : 0u) << i;
+    for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(parts[i].pixels.Overlaps(parts[j].pixels));
+  }
+  EXPECT_EQ(pixels, kWindow.x * kWindow.y) << "the parts cover the window";
+
+  struct Case {
+    const char* what;
+    std::vector<WindowQuad> quads;
+  };
+  const Case whole[] = {
+      {"the panel not opaque", {Opaque(kGround), QuadOver({{40, 120}, {280, 480}}), QuadOver(panel)}},
+      {"the panel small",
+       {Opaque(kGround), QuadOver({{40, 120}, {280, 480}}), Opaque(QuadOver({{20, 100}, {80, 160}}))}},
+      {"the panel first", {Opaque(QuadOver(panel)), QuadOver({{40, 120}, {280, 480}})}},
+  };
+  for (const Case& each : whole) EXPECT_EQ(ShownParts(area, each.quads), std::vector{ShownPart{part}}) << each.what;
+}
+
 }  // namespace
 }  // namespace korva
