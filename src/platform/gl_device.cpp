@@ -64,18 +64,19 @@ class Program {
       glGetProgramInfoLog(id_, sizeof reason, nullptr, reason);
       throw std::runtime_error(std::string("OpenGL ES 3 refuses the shaders; update the graphics driver. ") + reason);
     }
-    view_ = glGetUniformLocation(id_, "view");
-    outside_ = glGetUniformLocation(id_, "outside");
+    viewAt_ = glGetUniformLocation(id_, "view");
+    outsideAt_ = glGetUniformLocation(id_, "outside");
     glUseProgram(id_);
     glUniform1i(glGetUniformLocation(id_, "mask"), 1);
   }
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(id_); }
 
-  void Use(const Vec4& view, bool showsOutside) const {
-    glUseProgram(id_);
-    glUniform4fv(view_, 1, &view.x);
-    glUniform1f(outside_, showsOutside);
+  // Makes it the program in use, unless it is already, and sets what differs of its uniforms.
+  void Use(const Vec4& view, bool showsOutside, GLuint& programInUse) {
+    if (std::exchange(programInUse, id_) != id_) glUseProgram(id_);
+    if (std::exchange(view_, view) != view) glUniform4fv(viewAt_, 1, &view.x);
+    if (std::exchange(showsOutside_, showsOutside) != showsOutside) glUniform1f(outsideAt_, showsOutside);
   }
 
  private:
@@ -88,7 +89,9 @@ class Program {
   }
 
   GLuint id_;
-  GLint view_ = -1, outside_ = -1;
+  GLint viewAt_ = -1, outsideAt_ = -1;
+  std::optional<Vec4> view_;  // As last set.
+  std::optional<bool> showsOutside_;
 };
 
 GLuint NameOf(TextureId texture) { return static_cast<GLuint>(texture); }
@@ -397,9 +400,12 @@ class GlDevice final : public GraphicsDevice {
     std::optional<MaskInteraction> masking;
     for (const DrawCall& call : calls) {
       if (std::exchange(masking, call.masking) != call.masking) {
-        if (call.masking != MaskInteraction::None && !masked_) masked_.emplace(kMaskedShader);
-        const Program& program = call.masking == MaskInteraction::None ? plain_ : *masked_;
-        program.Use(view, call.masking == MaskInteraction::VisibleOutsideMask);
+        if (call.masking != MaskInteraction::None && !masked_) {
+          masked_.emplace(kMaskedShader);
+          inUse_ = 0;  // Building it put it in use.
+        }
+        Program& program = call.masking == MaskInteraction::None ? plain_ : *masked_;
+        program.Use(view, call.masking == MaskInteraction::VisibleOutsideMask, inUse_);
       }
       glBindTexture(GL_TEXTURE_2D, NameOf(call.texture));
       glDrawElements(GL_TRIANGLES, call.quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
@@ -433,6 +439,7 @@ class GlDevice final : public GraphicsDevice {
 
   Program plain_{kPlainShader};
   std::optional<Program> masked_;  // Few scenes need it, and the first frame should not wait for it.
+  GLuint inUse_ = 0;               // The program in use, where known.
   GLuint framebuffer_ = 0, vertexArray_ = 0, buffers_[2] = {};
   TextureId attached_ = TextureId::None;
   std::size_t indexedQuads_ = 0;
