@@ -167,9 +167,13 @@ std::vector<ShownPart> ShownParts(std::span<const Rect> area, std::span<const Wi
   // cover as many are weighed.
   constexpr float kLeastSaved = 256 * 256, kLeastCovered = 128 * 128;
   const auto pixelsOf = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.Size().x * rect.Size().y; };
-  std::vector<Rect> bounds;
+  std::vector<Rect> bounds, covers;
   bounds.reserve(quads.size());
-  for (const WindowQuad& quad : quads) bounds.push_back(quad.Bounds());
+  covers.reserve(quads.size());
+  for (const WindowQuad& quad : quads) {
+    bounds.push_back(quad.Bounds());
+    covers.push_back(quad.Covered());
+  }
 
   std::vector<ShownPart> parts;
   for (const Rect& part : area) {
@@ -177,7 +181,7 @@ std::vector<ShownPart> ShownParts(std::span<const Rect> area, std::span<const Wi
     std::size_t hider = quads.size();
     Rect hidden;
     for (std::size_t j = 0; j < quads.size(); ++j) {
-      const Rect covered = quads[j].Covered().Intersection(part);
+      const Rect covered = covers[j].Intersection(part);
       if (pixelsOf(covered) < kLeastCovered) continue;
       float saved = 0;
       for (std::size_t i = 0; i < j; ++i) saved += pixelsOf(bounds[i].Intersection(covered));
