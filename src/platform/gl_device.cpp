@@ -218,7 +218,8 @@ class GlDevice final : public GraphicsDevice {
       const Rect window{{0, 0}, size};
       const std::vector<Rect> area = isAnew ? std::vector{window} : ChangedArea(lastFrame_.quads, frame_.quads, size);
       const std::vector<ShownPart> parts = ShownParts(area, frame_.quads);
-      for (const WindowStep& step : frame_.steps) {
+      for (WindowStep& step : frame_.steps) {
+        if (auto* pass = std::get_if<WindowPass>(&step)) DrawnAsShown(*pass);
         if (!parts.empty()) Perform(step, parts, frame_.quads);
       }
     }
@@ -310,7 +311,7 @@ class GlDevice final : public GraphicsDevice {
         const auto opaque = opaque_.find(NameOf(call.texture));
         for (int i = call.firstQuad; i < call.firstQuad + call.quadCount; ++i) {
           WindowQuad& quad = frame_.quads.emplace_back(shared);
-          quad.quad = pass->quads[i];
+          quad.quad = quad.placed = pass->quads[i];
           quad.isPictureOpaque = isPlain && opaque != opaque_.end() && IsOpaqueWhereSampled(quad.quad, opaque->second);
         }
         frame_.textures.insert(NameOf(call.texture));
@@ -319,6 +320,14 @@ class GlDevice final : public GraphicsDevice {
     }
     if (frame_.isDrawn) return Perform(step, {});
     frame_.steps.push_back(std::move(step));
+  }
+
+  // The pass's quads where the window shows them, some short of where they creep to.
+  void DrawnAsShown(WindowPass& pass) const {
+    for (std::size_t c = 0; c < pass.calls.size(); ++c) {
+      const DrawCall& call = pass.calls[c];
+      for (int i = 0; i < call.quadCount; ++i) pass.quads[call.firstQuad + i] = frame_.quads[pass.heldAt[c] + i].quad;
+    }
   }
 
   // A texture that the window's held back drawing uses is about to change: the frame is drawn whole, as it comes.

@@ -103,11 +103,36 @@ void Subtract(const Rect& area, const Rect& hole, std::vector<Rect>& pieces) {
   }
 }
 
-std::uint64_t HashOf(const WindowQuad& quad) {
-  std::uint64_t hash = Mixed(quad.picture, quad.quad);
-  hash = Mixed(hash, quad.mask);
+// What a quad draws, wherever it is.
+std::uint64_t LookOf(const WindowQuad& quad) {
+  std::uint64_t hash = Mixed(quad.picture, quad.mask);
+  for (const DeviceVertex& corner : quad.quad) hash = Mixed(Mixed(hash, corner.uv), corner.color);
   hash = Mixed(hash, quad.masking);
   return Mixed(hash, quad.viewport);
+}
+
+bool LooksAlike(const WindowQuad& a, const WindowQuad& b) {
+  for (std::size_t i = 0; i < a.quad.size(); ++i) {
+    if (a.quad[i].uv != b.quad[i].uv || a.quad[i].color != b.quad[i].color) return false;
+  }
+  return a.picture == b.picture && a.mask == b.mask && a.masking == b.masking && a.viewport == b.viewport;
+}
+
+bool IsPlacedAlike(const DeviceQuad& a, const DeviceQuad& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].position != b[i].position) return false;
+  }
+  return true;
+}
+
+// Whether `now` moved on from where the frame before put it, but by less than `kCreep` from where it was shown.
+bool Creeps(const WindowQuad& before, const WindowQuad& now) {
+  if (IsPlacedAlike(before.placed, now.placed) || !LooksAlike(before, now)) return false;
+  for (std::size_t i = 0; i < now.placed.size(); ++i) {
+    const Vec2 offset = glm::abs(now.placed[i].position - before.quad[i].position);
+    if (std::max(offset.x, offset.y) >= kCreep) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -202,27 +227,28 @@ std::vector<ShownPart> ShownParts(std::span<const Rect> area, std::span<const Wi
   return parts;
 }
 
-// A quad of the frame before that this frame draws alike, and in the same order among those that stay, leaves its
-// pixels as they were. Every other quad, of either frame, marks its place as changed.
-std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<const WindowQuad> now, Vec2i windowSize) {
+// A quad of the frame before that this frame draws alike, or that creeps, and in the same order among those that stay,
+// leaves its pixels as they were. Every other quad, of either frame, marks its place as changed.
+std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<WindowQuad> now, Vec2i windowSize) {
   std::unordered_multimap<std::uint64_t, std::size_t> earlier;
   earlier.reserve(before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(HashOf(before[i]), i);
+  for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(LookOf(before[i]), i);
   std::vector<bool> isKept(before.size());
 
   Cells cells(windowSize);
   std::ptrdiff_t lastKept = -1;
-  for (const WindowQuad& quad : now) {
-    const auto [first, end] = earlier.equal_range(HashOf(quad));
+  for (WindowQuad& quad : now) {
+    const auto [first, end] = earlier.equal_range(LookOf(quad));
     std::ptrdiff_t match = -1;
     for (auto at = first; at != end; ++at) {
       const auto index = std::ptrdiff_t(at->second);
-      if (index <= lastKept || isKept[index] || !(before[index] == quad)) continue;
-      if (match < 0 || index < match) match = index;
+      if (index <= lastKept || isKept[index] || (match >= 0 && index > match)) continue;
+      if (before[index] == quad || Creeps(before[index], quad)) match = index;
     }
     if (match >= 0) {
       isKept[match] = true;
       lastKept = match;
+      quad.quad = before[match].quad;
     } else {
       cells.Mark(quad.Bounds());
     }

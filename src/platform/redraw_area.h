@@ -12,7 +12,8 @@ namespace korva {
 
 // A quad as the window gets it. Textures are known by their content, so that one drawn again alike counts as the same.
 struct WindowQuad {
-  DeviceQuad quad;
+  DeviceQuad quad;    // As drawn.
+  DeviceQuad placed;  // Where the frame put it, which a quad that creeps is drawn short of.
   std::uint64_t picture = 0, mask = 0;
   MaskInteraction masking = MaskInteraction::None;
   Rect viewport;
@@ -42,9 +43,14 @@ struct ShownPart {
 // from it on, and round it, all of the frame.
 std::vector<ShownPart> ShownParts(std::span<const Rect> area, std::span<const WindowQuad> quads);
 
+// A quad that moves on, by less than this many pixels from where the window shows it, is left there: a slow motion is
+// drawn in steps this large rather than every frame. Once it stops, it is drawn where it is.
+constexpr float kCreep = 0.5f;
+
 // Rectangles of whole pixels from the window's lower left corner, none overlapping another, that cover every pixel
-// whose picture may have changed; none when nothing did, and the whole window when most of it did.
-std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<const WindowQuad> now, Vec2i windowSize);
+// whose picture may have changed; none when nothing did, and the whole window when most of it did. A quad of `now`
+// that creeps is given the corners it is shown with.
+std::vector<Rect> ChangedArea(std::span<const WindowQuad> before, std::span<WindowQuad> now, Vec2i windowSize);
 
 // Content values: a hash of 64 bits, the same in every build.
 std::uint64_t Mixed(std::uint64_t hash, std::span<const std::uint8_t> bytes);

@@ -47,11 +47,15 @@ class KeptWindow : public AppTest {
     return device->ReadPixels(TextureId::None, size_);
   }
 
+  static bool IsSame(const Bitmap& shown, const Bitmap& whole) {
+    if (shown.size != whole.size) return false;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+      if (std::abs(shown.pixels[i] - whole.pixels[i]) > 1) return false;
+    }
+    return true;
+  }
   static void ExpectSame(const Bitmap& shown, const Bitmap& whole, int frame) {
-    ASSERT_EQ(shown.size, whole.size);
-    int differing = 0;
-    for (std::size_t i = 0; i < shown.pixels.size(); ++i) differing += std::abs(shown.pixels[i] - whole.pixels[i]) > 1;
-    EXPECT_EQ(differing, 0) << "frame " << frame;
+    EXPECT_TRUE(IsSame(shown, whole)) << "frame " << frame;
   }
 
   Vec2i size_;
@@ -86,6 +90,35 @@ TEST_F(KeptWindow, ShowsWhatAWholeDrawingWouldAsThingsMoveTurnHideAndReorder) {
   }
   const Bitmap unchanged = Frame();
   ExpectSame(unchanged, Graphics::Screenshot(), 8);
+}
+
+TEST_F(KeptWindow, ShowsWhatCreepsLessThanHalfAPixelBehindAndWhereItStops) {
+  Put(Color{0.9f, 0.9f, 0.8f}, {0, 0}, 6);
+  // Shaded across, so that every step of it shows.
+  Bitmap shaded{{8, 8}};
+  for (int i = 0; i < 64; ++i) shaded.pixels.insert(shaded.pixels.end(), {std::uint8_t(30 * (i % 8)), 0, 90, 255});
+  const auto creeper = Put(Color{}, {1, -1}, 2);
+  creeper->sprite = MakeSprite(std::make_shared<Texture>(std::move(shaded)));
+  // Beside it, a square that looks the same in each of its two pictures, drawn again each frame in a part of the
+  // window that holds some of the creeper but not all.
+  const auto blinker = Put(Color{0, 0, 1}, {-0.5f, -1.2f}, 0.4f);
+  const SpriteRef looks[] = {Plain(Color{0, 0, 1}), Plain(Color{0, 0, 1})};
+
+  std::vector<Bitmap> wholes;
+  int behind = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    creeper->object()->SetLocalPosition({1 + frame * 0.01f, -1 - frame * 0.004f});  // A tenth of a pixel a frame.
+    blinker->sprite = looks[frame % 2];
+    const Bitmap shown = Frame();
+    wholes.push_back(Graphics::Screenshot());
+    // Where it was put this frame or up to four frames before, less than half a pixel back.
+    const auto recent = wholes.rbegin() + std::min<std::ptrdiff_t>(5, std::ssize(wholes));
+    const auto drawn = std::find_if(wholes.rbegin(), recent, [&](const Bitmap& whole) { return IsSame(shown, whole); });
+    EXPECT_NE(drawn, recent) << "frame " << frame;
+    behind += drawn != wholes.rbegin();
+  }
+  EXPECT_GT(behind, 6);
+  ExpectSame(Frame(), Graphics::Screenshot(), 12);
 }
 
 TEST_F(LargeKeptWindow, ShowsWhatAWholeDrawingWouldUnderAndOverAnOpaquePanel) {

@@ -12,7 +12,19 @@ WindowQuad QuadOver(Rect pixels, std::uint64_t picture = 1) {
   const Vec2 corners[] = {pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
   for (int i = 0; i < 4; ++i)
     quad.quad[i] = {.position = corners[i], .uv = corners[i] / 100.f, .color = {255, 0, 0, 255}};
+  quad.placed = quad.quad;
   return quad;
+}
+
+// The same picture put `by` so many pixels further, and shown there, or with `shownBefore`, still shown where it was.
+WindowQuad Moved(WindowQuad quad, Vec2 by, bool shownBefore = false) {
+  for (DeviceVertex& corner : quad.placed) corner.position += by;
+  if (!shownBefore) quad.quad = quad.placed;
+  return quad;
+}
+
+std::array<Vec2, 4> PlacesOf(const DeviceQuad& quad) {
+  return {quad[0].position, quad[1].position, quad[2].position, quad[3].position};
 }
 
 bool Covers(const std::vector<Rect>& area, Vec2 pixel) {
@@ -46,7 +58,8 @@ TEST(ChangedArea, CoversWhatMovedChangedOrReorderedAndNothingElse) {
        {{230, 530}}},
   };
   for (const Case& each : cases) {
-    const std::vector<Rect> area = ChangedArea(each.before, each.now, kWindow);
+    std::vector<WindowQuad> now = each.now;
+    const std::vector<Rect> area = ChangedArea(each.before, now, kWindow);
     EXPECT_EQ(area.empty(), each.changed.empty()) << each.what;
     for (const Vec2 pixel : each.changed) EXPECT_TRUE(Covers(area, pixel)) << each.what << " at " << pixel.x;
     for (const Vec2 pixel : each.kept) EXPECT_FALSE(Covers(area, pixel)) << each.what << " at " << pixel.x;
@@ -56,9 +69,37 @@ TEST(ChangedArea, CoversWhatMovedChangedOrReorderedAndNothingElse) {
   }
 }
 
+TEST(ChangedArea, LeavesAQuadThatCreepsWhereItIsShownUntilItIsHalfAPixelAwayOrStops) {
+  const WindowQuad low = QuadOver(kLow);
+  WindowQuad tinted = Moved(low, {0.2f, 0});
+  for (DeviceVertex& corner : tinted.quad) corner.color = {0, 0, 255, 255};
+  struct Case {
+    const char* what;
+    WindowQuad before, now;
+    bool isChanged;
+  };
+  const Case cases[] = {
+      {"creeping a third of a pixel", low, Moved(low, {0.3f, -0.1f}), false},
+      {"creeping on, short of half a pixel", Moved(low, {0.2f, 0}, true), Moved(low, {0.45f, 0}), false},
+      {"creeping on to half a pixel", Moved(low, {0.3f, 0}, true), Moved(low, {0, 0.5f}), true},
+      {"stopped short of where it is shown", Moved(low, {0.3f, 0}, true), Moved(low, {0.3f, 0}), true},
+      {"back where it is shown", Moved(low, {0.3f, 0}, true), low, false},
+      {"creeping in another tint", low, tinted, true},
+  };
+  for (const Case& each : cases) {
+    std::vector<WindowQuad> now{kGround, each.now};
+    const std::vector<Rect> area = ChangedArea(std::vector{kGround, each.before}, now, kWindow);
+    EXPECT_EQ(Covers(area, kLow.Center()), each.isChanged) << each.what;
+    EXPECT_FALSE(Covers(area, {230, 530})) << each.what;
+    EXPECT_EQ(PlacesOf(now[1].quad), PlacesOf(each.isChanged ? each.now.placed : each.before.quad)) << each.what;
+    EXPECT_EQ(PlacesOf(now[1].placed), PlacesOf(each.now.placed)) << each.what;
+  }
+}
+
 TEST(ChangedArea, GivesTheWholeWindowWhenMostOfItChangedAndFewPartsWhenMuchIsScattered) {
   const std::vector<Rect> whole{Rect{{0, 0}, kWindow}};
-  const std::vector<WindowQuad> ground{kGround}, otherGround{QuadOver({{0, 0}, kWindow}, 8)};
+  const std::vector<WindowQuad> ground{kGround};
+  std::vector<WindowQuad> otherGround{QuadOver({{0, 0}, kWindow}, 8)};
   EXPECT_EQ(ChangedArea(ground, otherGround, kWindow), whole);
 
   std::vector<WindowQuad> before{kGround}, now{kGround};
@@ -71,7 +112,8 @@ TEST(ChangedArea, GivesTheWholeWindowWhenMostOfItChangedAndFewPartsWhenMuchIsSca
 
 TEST(ChangedArea, DrawsChangesSideBySideApartAndEachOnlyAsHighAsItself) {
   const Rect left{{10, 10}, {40, 40}}, right{{250, 100}, {290, 300}};
-  const std::vector<WindowQuad> before{kGround}, now{kGround, QuadOver(left), QuadOver(right)};
+  const std::vector<WindowQuad> before{kGround};
+  std::vector<WindowQuad> now{kGround, QuadOver(left), QuadOver(right)};
   const std::vector<Rect> area = ChangedArea(before, now, kWindow);
   EXPECT_EQ(area.size(), 2u);
   for (const Vec2 pixel : {left.Center(), right.Center(), right.min + 1.f, right.max - 1.f}) {
