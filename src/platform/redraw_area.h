@@ -43,9 +43,9 @@ struct ShownPart {
 // from it on, and round it, all of the frame.
 std::vector<ShownPart> ShownParts(std::span<const Rect> area, std::span<const WindowQuad> quads);
 
-// A quad that moves on, by less than this many pixels from where the window shows it, is left there: a slow motion is
-// drawn in steps this large rather than every frame. Once it stops, it is drawn where it is.
-constexpr float kCreep = 0.5f;
+// A quad that moves on, by less than this many pixels from where the window shows it, is left there: a slow motion, a
+// breath or a sway, is drawn a pixel at a time rather than every frame. Once it stops, it is drawn where it is.
+constexpr float kCreep = 1;
 
 // Rectangles of whole pixels from the window's lower left corner, none overlapping another, that cover every pixel
 // whose picture may have changed; none when nothing did, and the whole window when most of it did. A quad of `now`

@@ -8,6 +8,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/rect_mask.h"
 #include "platform/gl_device.h"
+#include "platform/redraw_area.h"
 #include "platform/window.h"
 #include "support/app_test.h"
 
@@ -92,7 +93,7 @@ TEST_F(KeptWindow, ShowsWhatAWholeDrawingWouldAsThingsMoveTurnHideAndReorder) {
   ExpectSame(unchanged, Graphics::Screenshot(), 8);
 }
 
-TEST_F(KeptWindow, ShowsWhatCreepsLessThanHalfAPixelBehindAndWhereItStops) {
+TEST_F(KeptWindow, ShowsWhatCreepsALittleBehindAndWhereItStops) {
   Put(Color{0.9f, 0.9f, 0.8f}, {0, 0}, 6);
   // Shaded across, so that every step of it shows.
   Bitmap shaded{{8, 8}};
@@ -104,15 +105,17 @@ TEST_F(KeptWindow, ShowsWhatCreepsLessThanHalfAPixelBehindAndWhereItStops) {
   const auto blinker = Put(Color{0, 0, 1}, {-0.5f, -1.2f}, 0.4f);
   const SpriteRef looks[] = {Plain(Color{0, 0, 1}), Plain(Color{0, 0, 1})};
 
+  constexpr float kStep = 0.12f;  // Pixels a frame.
+  const auto mostBehind = std::ptrdiff_t(kCreep / kStep);
   std::vector<Bitmap> wholes;
   int behind = 0;
   for (int frame = 0; frame < 12; ++frame) {
-    creeper->object()->SetLocalPosition({1 + frame * 0.01f, -1 - frame * 0.004f});  // A tenth of a pixel a frame.
+    creeper->object()->SetLocalPosition({1 + frame * kStep / 10, -1 - frame * 0.004f});
     blinker->sprite = looks[frame % 2];
     const Bitmap shown = Frame();
     wholes.push_back(Graphics::Screenshot());
-    // Where it was put this frame or up to four frames before, less than half a pixel back.
-    const auto recent = wholes.rbegin() + std::min<std::ptrdiff_t>(5, std::ssize(wholes));
+    // Where it was put this frame or a few frames before, less than the creep back.
+    const auto recent = wholes.rbegin() + std::min(mostBehind + 1, std::ssize(wholes));
     const auto drawn = std::find_if(wholes.rbegin(), recent, [&](const Bitmap& whole) { return IsSame(shown, whole); });
     EXPECT_NE(drawn, recent) << "frame " << frame;
     behind += drawn != wholes.rbegin();

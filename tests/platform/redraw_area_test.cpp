@@ -69,9 +69,9 @@ TEST(ChangedArea, CoversWhatMovedChangedOrReorderedAndNothingElse) {
   }
 }
 
-TEST(ChangedArea, LeavesAQuadThatCreepsWhereItIsShownUntilItIsHalfAPixelAwayOrStops) {
+TEST(ChangedArea, LeavesAQuadThatCreepsWhereItIsShownUntilItIsTooFarAwayOrStops) {
   const WindowQuad low = QuadOver(kLow);
-  WindowQuad tinted = Moved(low, {0.2f, 0});
+  WindowQuad tinted = Moved(low, {0.4f * kCreep, 0});
   for (DeviceVertex& corner : tinted.quad) corner.color = {0, 0, 255, 255};
   struct Case {
     const char* what;
@@ -79,11 +79,12 @@ TEST(ChangedArea, LeavesAQuadThatCreepsWhereItIsShownUntilItIsHalfAPixelAwayOrSt
     bool isChanged;
   };
   const Case cases[] = {
-      {"creeping a third of a pixel", low, Moved(low, {0.3f, -0.1f}), false},
-      {"creeping on, short of half a pixel", Moved(low, {0.2f, 0}, true), Moved(low, {0.45f, 0}), false},
-      {"creeping on to half a pixel", Moved(low, {0.3f, 0}, true), Moved(low, {0, 0.5f}), true},
-      {"stopped short of where it is shown", Moved(low, {0.3f, 0}, true), Moved(low, {0.3f, 0}), true},
-      {"back where it is shown", Moved(low, {0.3f, 0}, true), low, false},
+      {"creeping a little", low, Moved(low, {0.6f * kCreep, -0.2f * kCreep}), false},
+      {"creeping on, still short", Moved(low, {0.4f * kCreep, 0}, true), Moved(low, {0.9f * kCreep, 0}), false},
+      {"creeping on too far", Moved(low, {0.6f * kCreep, 0}, true), Moved(low, {0, kCreep}), true},
+      {"stopped short of where it is shown", Moved(low, {0.6f * kCreep, 0}, true), Moved(low, {0.6f * kCreep, 0}),
+       true},
+      {"back where it is shown", Moved(low, {0.6f * kCreep, 0}, true), low, false},
       {"creeping in another tint", low, tinted, true},
   };
   for (const Case& each : cases) {
