@@ -275,15 +275,24 @@ class GlDevice final : public GraphicsDevice {
     std::unordered_set<GLuint> textures;  // Those that the steps held back draw with.
   };
 
-  // Only quads of opaque tint are looked into: the others show through anyway.
-  static bool IsOpaqueWhereSampled(const DeviceQuad& quad, const OpaqueTexels& opaque) {
-    Vec2 low = quad[0].uv, high = low;
+  // Only quads of opaque tint are looked into: the others show through anyway. Only in those large enough to hide
+  // much is a middle looked for, once for each picture and part of it.
+  float OpaqueMiddleOf(const DeviceQuad& quad, TextureId texture, const OpaqueTexels& opaque) {
+    constexpr float kLeastSide = 128;
+    constexpr std::size_t kMostMiddles = 4096;
+    Vec2 low = quad[0].uv, high = low, lowest = quad[0].position, highest = lowest;
     for (const DeviceVertex& corner : quad) {
-      if (corner.color[3] != 255) return false;
+      if (corner.color[3] != 255) return 0;
       low = glm::min(low, corner.uv);
       high = glm::max(high, corner.uv);
+      lowest = glm::min(lowest, corner.position);
+      highest = glm::max(highest, corner.position);
     }
-    return opaque.IsOpaque(low, high);
+    if (glm::any(glm::lessThan(highest - lowest, Vec2(kLeastSide)))) return opaque.IsOpaque(low, high) ? 1 : 0;
+    if (middles_.size() > kMostMiddles) middles_.clear();
+    const auto [middle, isNew] = middles_.try_emplace(Mixed(Mixed(ContentOf(texture), low), high), 0.f);
+    if (isNew) middle->second = opaque.OpaqueMiddle(low, high);
+    return middle->second;
   }
   void Forget(TextureId texture) {
     if (const auto opaque = opaque_.find(NameOf(texture)); opaque != opaque_.end()) opaque->second.Forget();
@@ -312,7 +321,8 @@ class GlDevice final : public GraphicsDevice {
         for (int i = call.firstQuad; i < call.firstQuad + call.quadCount; ++i) {
           WindowQuad& quad = frame_.quads.emplace_back(shared);
           quad.quad = quad.placed = pass->quads[i];
-          quad.isPictureOpaque = isPlain && opaque != opaque_.end() && IsOpaqueWhereSampled(quad.quad, opaque->second);
+          quad.opaqueMiddle =
+              isPlain && opaque != opaque_.end() ? OpaqueMiddleOf(quad.quad, call.texture, opaque->second) : 0;
         }
         frame_.textures.insert(NameOf(call.texture));
       }
@@ -460,6 +470,7 @@ class GlDevice final : public GraphicsDevice {
   std::unordered_map<GLuint, std::uint64_t> contents_;
   // Where each texture is opaque, so that a clear hidden under opaque quads is left out.
   std::unordered_map<GLuint, OpaqueTexels> opaque_;
+  std::unordered_map<std::uint64_t, float> middles_;  // Of pictures' parts by their content, the opaque middle.
   std::uint64_t uniqueContents_ = 0;
   Frame frame_, lastFrame_;
   Vec2i lastSize_{0};

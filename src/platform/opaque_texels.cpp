@@ -56,4 +56,16 @@ bool OpaqueTexels::IsOpaque(Vec2 low, Vec2 high) const {
   return true;
 }
 
+float OpaqueTexels::OpaqueMiddle(Vec2 low, Vec2 high) const {
+  if (IsOpaque(low, high)) return 1;
+  // A share's middle holds every smaller share's, so halving the range between one known opaque and one not finds it.
+  const Vec2 middle = (low + high) / 2.f, half = (high - low) / 2.f;
+  float opaque = 0, notOpaque = 1;
+  for (int step = 0; step < 5; ++step) {
+    const float share = (opaque + notOpaque) / 2;
+    (IsOpaque(middle - share * half, middle + share * half) ? opaque : notOpaque) = share;
+  }
+  return opaque;
+}
+
 }  // namespace korva

@@ -20,6 +20,9 @@ class OpaqueTexels {
 
   // Whether the texture is opaque wherever it is sampled, filtered, between two corners in texture coordinates.
   bool IsOpaque(Vec2 low, Vec2 high) const;
+  // Of the width and height between two corners, the largest share about their middle where it is opaque so, in steps
+  // of 1/32: 1 where all of it is, 0 where none of the middle is.
+  float OpaqueMiddle(Vec2 low, Vec2 high) const;
 
  private:
   struct Run {

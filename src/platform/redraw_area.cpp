@@ -1,5 +1,7 @@
 #include "platform/redraw_area.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 
@@ -153,19 +155,35 @@ Rect WindowQuad::Bounds() const {
 }
 
 Rect WindowQuad::Covered() const {
-  if (!isPictureOpaque) return {};
+  if (opaqueMiddle <= 0) return {};
   for (const DeviceVertex& corner : quad) {
     if (corner.color[3] != 255) return {};
   }
-  // Round the edge, each side level or upright.
-  const auto& [a, b, c, d] = quad;
-  const bool isSquare = (a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
-                         d.position.x == a.position.x) ||
-                        (a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
-                         d.position.y == a.position.y);
-  if (!isSquare) return {};
+  Vec2 middle{0};
+  for (const DeviceVertex& corner : quad) middle += corner.position / 4.f;
+  std::array<Vec2, 4> inner;
+  std::array<float, 4> xs, ys;
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    const Vec2 corner = quad[i].position;
+    inner[i] = opaqueMiddle == 1 ? corner : middle + opaqueMiddle * (corner - middle);
+    xs[i] = inner[i].x;
+    ys[i] = inner[i].y;
+  }
+  // Between the two middle values of each axis: the middle itself where it is upright, inside it where it is turned a
+  // little, which each corner of the box tells.
+  std::sort(xs.begin(), xs.end());
+  std::sort(ys.begin(), ys.end());
+  const Vec2 low{xs[1], ys[1]}, high{xs[2], ys[2]};
+  const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  const float turn = cross(inner[2] - inner[0], inner[3] - inner[1]);
+  if (turn == 0) return {};
+  for (const Vec2 boxCorner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+      const Vec2 from = inner[i], to = inner[(i + 1) % inner.size()];
+      if (cross(to - from, boxCorner - from) * turn < 0) return {};
+    }
+  }
   // A pixel is drawn when its middle is inside; one with its middle on the edge is left to either side.
-  const Vec2 low = glm::min(a.position, c.position), high = glm::max(a.position, c.position);
   const Rect pixels{glm::floor(viewport.min + low + 0.5f), glm::ceil(viewport.min + high - 0.5f)};
   const Rect inside = pixels.Intersection(viewport);
   return inside.IsEmpty() ? Rect{} : inside;

@@ -17,14 +17,16 @@ struct WindowQuad {
   std::uint64_t picture = 0, mask = 0;
   MaskInteraction masking = MaskInteraction::None;
   Rect viewport;
-  bool isPictureOpaque = false;  // Its picture is opaque wherever it is sampled, and no mask thins it.
+  // Of its width and height, the share about its middle where its picture is opaque wherever it is sampled and no mask
+  // thins it: 1 for all of it, 0 for none.
+  float opaqueMiddle = 0;
 
   // Whether it draws the same, where the same.
   bool operator==(const WindowQuad& other) const;
   // The window's pixels that it may touch, from the lower left corner.
   Rect Bounds() const;
-  // The window's pixels that it surely paints over in opaque colour, those with their middles inside it, where its
-  // picture and tint are opaque and it lies square to the window; none otherwise.
+  // The window's pixels that it surely paints over in opaque colour, where its tint is opaque: those with their middles
+  // inside its opaque middle, or, where it is turned, inside the upright box that fits in there; none otherwise.
   Rect Covered() const;
 };
 

@@ -138,6 +138,32 @@ TEST_F(LargeKeptWindow, ShowsWhatAWholeDrawingWouldUnderAndOverAnOpaquePanel) {
   }
 }
 
+TEST_F(LargeKeptWindow, ShowsWhatAWholeDrawingWouldUnderAndOverATurnedRoundPanel) {
+  Put(Color{0.9f, 0.9f, 0.8f}, {0, 0}, 20);  // All over the window.
+  const auto under = Put(Color{1, 0, 0, 0.6f}, {-2, -2}, 6);
+  // A round panel, opaque only in the middle, its edge smoothed and clear of the picture's edge: what lies under its
+  // clear corners shows.
+  Bitmap round{{64, 64}};
+  for (int i = 0; i < 64 * 64; ++i) {
+    const float alpha = std::clamp((30 - glm::length(Vec2(i % 64, i / 64) + 0.5f - 32.f)) / 3, 0.f, 1.f);
+    for (const float channel : {60.f, 160.f, 90.f, 255.f}) round.pixels.push_back(std::lround(channel * alpha));
+  }
+  const auto panel = Put(Color{}, {0, 0}, 1);
+  panel->sprite = MakeSprite(std::make_shared<Texture>(std::move(round)));
+  panel->object()->SetScale(10 / 0.64f);  // 10 across.
+  panel->sortingOrder = 1;
+  const auto over = Put(Color{0, 0, 1, 0.5f}, {3, 3}, 2);
+  over->sortingOrder = 2;
+  for (int frame = 0; frame < 8; ++frame) {
+    under->object()->SetLocalPosition({-2 + frame * 0.7f, -2 + frame * 0.5f});
+    over->object()->SetLocalPosition({3 - frame, 3 - frame * 0.9f});
+    panel->object()->SetAngle(8.f + 3.f * frame);
+    if (frame == 5) under->sortingOrder = 3;  // Now over the panel.
+    const Bitmap shown = Frame();
+    ExpectSame(shown, Graphics::Screenshot(), frame);
+  }
+}
+
 TEST_F(KeptWindow, LeavesAloneWhatDidNotChange) {
   const auto walker = Put(Color{1, 0, 0}, {-3, -6}, 2);
   Put(Color{0, 0, 1}, {3, 6}, 2);

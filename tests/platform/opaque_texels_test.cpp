@@ -57,5 +57,27 @@ TEST(OpaqueTexels, KnowsWhereWhatWasPutIsOpaqueWithTheTexelsThatFilteringReads) 
   EXPECT_TRUE(tiled.IsOpaque({0.25f, 0.25f}, {0.75f, 0.75f}));
 }
 
+constexpr Vec2i kRound{64, 64};
+
+TEST(OpaqueTexels, FindsTheOpaqueMiddleOfAPicture) {
+  const auto outside = [](float radius) {
+    return [radius](int x, int y) { return glm::length(Vec2(x, y) + 0.5f - Vec2(kRound) / 2.f) > radius; };
+  };
+  OpaqueTexels disc(kRound, false), ring(kRound, false), square(kRound, false);
+  disc.Put({0, 0}, kRound, Pixels(kRound, outside(32)).data());
+  ring.Put({0, 0}, kRound,
+           Pixels(kRound, [](int x, int y) { return std::abs(x - 32) < 8 && std::abs(y - 32) < 8; }).data());
+  square.Put({0, 0}, kRound, Pixels(kRound, kNone).data());
+  const Vec2 all{1, 1};
+  EXPECT_EQ(square.OpaqueMiddle({0, 0}, all), 1);
+  EXPECT_EQ(ring.OpaqueMiddle({0, 0}, all), 0) << "with a hole in its middle";
+  // A disc's upright middle square is as wide as the disc over the root of two, less filtering's reach.
+  const float middle = disc.OpaqueMiddle({0, 0}, all);
+  EXPECT_LE(middle, 0.7f);
+  EXPECT_GE(middle, 0.6f);
+  EXPECT_TRUE(disc.IsOpaque(Vec2(0.5f - middle / 2), Vec2(0.5f + middle / 2)));
+  EXPECT_EQ(disc.OpaqueMiddle({0, 0}, {0.25f, 0.25f}), 0) << "of its corner, outside the disc";
+}
+
 }  // namespace
 }  // namespace korva

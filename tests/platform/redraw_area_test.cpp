@@ -127,19 +127,23 @@ TEST(ChangedArea, DrawsChangesSideBySideApartAndEachOnlyAsHighAsItself) {
 }
 
 WindowQuad Opaque(WindowQuad quad) {
-  quad.isPictureOpaque = true;
+  quad.opaqueMiddle = 1;
   return quad;
 }
 
-TEST(IsCovered, OnlyWhereOpaqueQuadsSquareToTheWindowPaintEveryPixel) {
+TEST(IsCovered, OnlyWhereTheOpaqueMiddlesOfQuadsPaintEveryPixel) {
   const Rect part{{100, 100}, {200, 200}};
-  WindowQuad tinted = Opaque(QuadOver(part)), turned = Opaque(QuadOver(part));
+  WindowQuad tinted = Opaque(QuadOver(part)), turned = Opaque(QuadOver(part)), middling = Opaque(QuadOver(part));
   tinted.quad[2].color[3] = 254;
   const Vec2 middle = part.Center();
-  for (DeviceVertex& corner : turned.quad) {  // The same square, a little turned about its middle.
+  for (DeviceVertex& corner : turned.quad) {  // The same square, a little turned about its middle, and larger.
     const Vec2 offset = corner.position - middle;
     corner.position = middle + Vec2(offset.x - 0.1f * offset.y, offset.y + 0.1f * offset.x) * 1.5f;
   }
+  WindowQuad turnedLess = turned, middleOnly = Opaque(QuadOver({{90, 90}, {210, 210}}));
+  turnedLess.opaqueMiddle = 0.6f;  // About its middle, 90 pixels wide, turned: what fits upright is narrower.
+  middleOnly.opaqueMiddle = 0.9f;  // 108 pixels about its middle.
+  middling.opaqueMiddle = 0.5f;
   WindowQuad clipped = Opaque(QuadOver({{0, 0}, {300, 300}}));
   clipped.viewport = {{0, 0}, {150, 640}};  // Only its own viewport is drawn.
   struct Case {
@@ -151,7 +155,10 @@ TEST(IsCovered, OnlyWhereOpaqueQuadsSquareToTheWindowPaintEveryPixel) {
       {"an opaque quad over it", {Opaque(QuadOver({{90, 90}, {210, 210}}))}, true},
       {"the same, its picture not opaque", {QuadOver({{90, 90}, {210, 210}})}, false},
       {"the same, its tint not opaque at a corner", {tinted}, false},
-      {"the same, turned", {turned}, false},
+      {"a larger one turned over it", {turned}, true},
+      {"its middle alone opaque, turned", {turnedLess}, false},
+      {"its middle alone opaque, over it", {middleOnly}, true},
+      {"its middle alone opaque, within it", {middling}, false},
       {"two side by side, meeting",
        {Opaque(QuadOver({{0, 0}, {150, 300}})), Opaque(QuadOver({{150, 0}, {300, 300}}))},
        true},
