@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <unordered_map>
 
 namespace korva {
@@ -140,8 +139,7 @@ bool Creeps(const WindowQuad& before, const WindowQuad& now) {
 }  // namespace
 
 bool WindowQuad::operator==(const WindowQuad& other) const {
-  return std::memcmp(&quad, &other.quad, sizeof quad) == 0 && picture == other.picture && mask == other.mask &&
-         masking == other.masking && viewport == other.viewport;
+  return IsPlacedAlike(quad, other.quad) && LooksAlike(*this, other);
 }
 
 Rect WindowQuad::Bounds() const {
