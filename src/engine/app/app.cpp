@@ -59,6 +59,7 @@ void App::Step(float seconds) {
   if (isPaused_) return;
   // Behind the waiting sign the game stands still, so that what it was about to show opens once it has arrived.
   if (Graphics::IsCovered()) {
+    Input::DropPointer();
     Workers::RunWaiting(kHandedOffWork);
     return;
   }

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/assets.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/sight_json.h"
 
@@ -11,8 +13,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* korva_look() {
   static std::string text;
   nlohmann::ordered_json objects = nlohmann::ordered_json::array();
   for (const SeenObject& seen : Sight::Look()) objects.push_back(Sight::ToJson(seen));
-  // A text cut inside a letter must not end the look, as it does not end the playtest tool's.
-  text = nlohmann::ordered_json{{"scene", Scenes::ActiveName()}, {"objects", std::move(objects)}}.dump(
-      -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  // `covered`: the waiting sign hides the screen, and nothing on it can be pressed; `awaited` says for what. A text cut
+  // inside a letter must not end the look, as it does not end the playtest tool's.
+  text = nlohmann::ordered_json{{"scene", Scenes::ActiveName()},
+                                {"covered", Graphics::IsCovered()},
+                                {"awaited", Assets::Awaited()},
+                                {"objects", std::move(objects)}}
+             .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   return text.c_str();
 }
