@@ -4,7 +4,7 @@
 // Usage: node delivery.mjs PAGE ASSETS WORKER GROUPS [FILE=PATH_IN_GAME...], WORKER being the service worker's source.
 // GROUPS is "NAME:PATTERN,PATTERN|NAME:..." in the order the first day reaches them; a pattern is the start of an
 // asset's path (a font's is "fonts/" and its name), and the first group that holds a file takes it. Files that no group names come after the others.
-// The first group is what the splash and Home need: the game starts once it is there.
+// The first group is what the splash needs: the game starts once it is there.
 import {createHash} from "node:crypto";
 import {copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync} from "node:fs";
 import {basename, extname, join, relative} from "node:path";
@@ -69,7 +69,8 @@ for (const name of ["korvanest.js", "korvanest.wasm", "page.js"]) {
 }
 
 const delivery = {
-  script: code["korvanest.js"].url, wasm: code["korvanest.wasm"].url, wasmSize: code["korvanest.wasm"].size,
+  script: code["korvanest.js"].url, scriptSize: code["korvanest.js"].size, wasm: code["korvanest.wasm"].url,
+  wasmSize: code["korvanest.wasm"].size,
   groups: [...groups.map((group) => group.name), "rest"],
   files: list.map(({path, url, size, group}) => [path, url, size, group]),
 };

@@ -144,7 +144,7 @@ const korvaPage = (() => {
       canvas.removeAttribute("style");  // The page, not the game, sizes the canvas.
       fit();
       $("loading").hidden = true;
-      korvaDownloads.fetchRest();  // What the splash and Home don't need follows in the background.
+      korvaDownloads.started();
     },
     // The game's sound device pauses by suspending the contexts that it mixes in.
     pauseSound(isPaused) {
@@ -328,17 +328,22 @@ const korvaSave = (() => {
   };
 })();
 
-// The game's code and files, fetched by the page itself, a few at a time: the code and what the splash and Home need
-// before the game starts, on the loading bar; the rest while she plays, each put into the game's memory and told to
-// the game as it comes. Every file's name carries its content's hash: one that does not match is fetched afresh and
-// never used. A download that fails is tried again, at once where the network is there and when it comes back where it
-// is not, and the player is told once that the rest waits for the network.
+// The game's code and files, fetched by the page itself, a few at a time: the code and what the splash needs before
+// the game starts, on the loading bar; then what Home needs, while the splash runs, and the rest while she plays, each
+// put into the game's memory and told to the game as it comes. The files of the group "asked" (the fonts of other
+// scripts and of emoji) come only when the game asks for them, ahead of the rest. Every file's name carries its
+// content's hash: one that does not match is fetched afresh and never used. A download that fails is tried again, at
+// once where the network is there and when it comes back where it is not, and the player is told once that the rest
+// waits for the network.
 const korvaDownloads = (() => {
-  const {files, script, wasm, wasmSize} = korvaDelivery;
-  const atOnce = 4, retryTime = 2000, assets = "/assets/";
-  const first = files.filter((file) => file.at(3) === 0), later = files.filter((file) => file.at(3) !== 0);
-  const total = wasmSize + first.reduce((sum, file) => sum + file[2], 0);
-  let loaded = 0, compiled = null, arrived = [], isStarted = false, hasToldOfNetwork = false;
+  const {files, groups, script, scriptSize, wasm, wasmSize} = korvaDelivery;
+  const atOnce = 4, retryTime = 2000, assets = "/assets/", asked = groups.indexOf("asked");
+  const first = files.filter((file) => file.at(3) === 0);
+  const later = files.filter((file) => file.at(3) !== 0 && file.at(3) !== asked);
+  const total = wasmSize + scriptSize + first.reduce((sum, file) => sum + file[2], 0);
+  const arriving = new Map();  // Of each file asked for while the game runs, by its path: when it has arrived.
+  // Until the game's memory is there, what comes is kept here.
+  let loaded = 0, compiled = null, code = null, arrived = [], isStarted = false, hasToldOfNetwork = false;
 
   async function matches(url, bytes) {
     if (!crypto.subtle) return true;  // Only where the page is not served securely.
@@ -408,40 +413,55 @@ const korvaDownloads = (() => {
     korvaPage.progress(0.05 + (0.55 * loaded) / total);
   }
 
-  async function inTurn(list, each, onBytes) {
+  async function inTurn(list, each) {
     let next = 0;
     const lane = async () => {
-      while (next < list.length) {
-        const file = list[next++];
-        each(file, await download(file[1], file[2], onBytes));
-      }
+      while (next < list.length) await each(list[next++]);
     };
     await Promise.all(Array.from({length: atOnce}, lane));
   }
 
   function arrive(file, bytes) {
+    if (arrived) return arrived.push([file, bytes]);
     put(file, bytes);
     if (file[0].startsWith(assets)) Module.ccall("korva_file_arrived", null, ["string"], [file[0].slice(assets.length)]);
+    else Module._korva_font_arrived();
+  }
+
+  // Once a file, whether it comes in its turn or is asked for first.
+  function fetchLater(file) {
+    if (!arriving.has(file[0])) arriving.set(file[0], download(file[1], file[2]).then((bytes) => arrive(file, bytes)));
+    return arriving.get(file[0]);
   }
 
   return {
     start() {
-      compiled = download(wasm, wasmSize, progress).then((binary) => WebAssembly.compile(binary));
-      return Promise.all([inTurn(first, (file, bytes) => arrived.push([file, bytes]), progress), compiled]);
+      const binary = download(wasm, wasmSize, progress);
+      compiled = binary.then((bytes) => WebAssembly.compile(bytes));
+      const loader = download(script, scriptSize, progress).then((bytes) => (code = bytes));
+      const splash = inTurn(first, async (file) => arrived.push([file, await download(file[1], file[2], progress)]));
+      // The network is free while the code compiles and the game starts: the rest begins at once.
+      Promise.all([splash, binary, loader]).then(() => inTurn(later, fetchLater));
+      return Promise.all([splash, compiled, loader]);
     },
-    script,
-    // For the game's loader, before it runs: what came first, and the list of what is still on its way.
+    // The game's script, as it came with the rest, rather than asked for again.
+    script: () => URL.createObjectURL(new Blob([code], {type: "text/javascript"})),
+    // For the game's loader, before it runs: what has come, and the list of what is still on its way.
     restore() {
       for (const [file, bytes] of arrived) put(file, bytes);
+      const there = new Set(arrived.map(([[path]]) => path));
       arrived = null;
-      const coming = later.filter(([path]) => path.startsWith(assets)).map(([path]) => path.slice(assets.length));
-      FS.writeFile(`${assets}arriving.txt`, coming.join("\n"));
+      const coming = later.filter(([path]) => path.startsWith(assets) && !there.has(path));
+      FS.writeFile(`${assets}arriving.txt`, coming.map(([path]) => path.slice(assets.length)).join("\n"));
     },
-    // Once the game runs, in the order that the first day reaches them.
-    fetchRest() {
-      isStarted = true;
-      if (!later.length) return Promise.resolve();
-      return inTurn(later, arrive);
+    // The game runs: the player may be told of the network from now on.
+    started() { isStarted = true; },
+    // The game needs a file of the group "asked" now: it comes ahead of the rest, and the game hears when it is there.
+    want(path) {
+      const file = files.find(([each]) => each === path);
+      console.log(`The game asks for ${path}`);
+      if (file) fetchLater(file);
+      else console.warn(`The game asked for ${path}, which this build does not have`);
     },
     instantiate(imports, receive) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
@@ -511,7 +531,7 @@ var Module = {
     await worker;
     await Promise.all([saved, korvaDownloads.start()]);
     const script = document.createElement("script");
-    script.src = korvaDownloads.script;
+    script.src = korvaDownloads.script();
     script.onerror = korvaPage.couldNotLoad;
     document.body.appendChild(script);
   }

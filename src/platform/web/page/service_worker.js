@@ -24,6 +24,21 @@ self.addEventListener("activate", (event) => {
   })());
 });
 
+// Whether the bytes are those that the file's name carries the hash of.
+async function matches(name, bytes) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  return name.includes(`.${Array.from(digest.slice(0, 8), (byte) => byte.toString(16).padStart(2, "0")).join("")}.`);
+}
+
+// A hashed file is kept only whole and as its name says, so that a bad copy is never given again.
+async function keep(cache, url, response, name) {
+  if (!name) return cache.put(url, response);
+  const bytes = await response.arrayBuffer();
+  if (!(await matches(name, bytes))) return;
+  const type = response.headers.get("Content-Type");
+  await cache.put(url, new Response(bytes, {headers: type ? {"Content-Type": type} : {}}));
+}
+
 function nameOf(url) {
   const path = new URL(url).pathname, at = path.lastIndexOf("/files/");
   return at >= 0 ? path.slice(at + 1) : path.split("/").pop() || "./";
@@ -42,7 +57,9 @@ self.addEventListener("fetch", (event) => {
     if (found) return found;
     const fetched = await fetch(request);
     // The cache takes its copy as the page reads the response; a download that is cut off is not kept.
-    if (fetched.ok) event.waitUntil(cache.put(request.url.split("?")[0], fetched.clone()).catch(() => {}));
+    if (fetched.ok) {
+      event.waitUntil(keep(cache, request.url.split("?")[0], fetched.clone(), isHashed && name).catch(() => {}));
+    }
     return fetched;
   })());
 });
