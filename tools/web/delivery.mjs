@@ -87,6 +87,8 @@ const own = ["./", ...readdirSync(page).filter((name) => statSync(join(page, nam
   .filter((name) => !/^(korvanest\.|page\.js|service_worker\.js|later_fonts\.)/.test(name)).sort()];
 const version = hashOf(own.filter((name) => name !== "./").map((name) => readFileSync(join(page, name))).join(""));
 const kept = [listName, ...Object.values(code).map((file) => file.url), ...list.map((file) => file.url)];
-const worker = readFileSync(workerSource, "utf8")
-  .replace("@VERSION@", version).replace("@FILES@", JSON.stringify(own)).replace("@KEPT@", JSON.stringify(kept));
+// What the page loads before the worker controls it, which a later visit needs of this build whatever the network.
+const starting = [listName, code["page.js"].url];
+const worker = readFileSync(workerSource, "utf8").replace("@VERSION@", version).replace("@FILES@", JSON.stringify(own))
+  .replace("@KEPT@", JSON.stringify(kept)).replace("@STARTING@", JSON.stringify(starting));
 writeFileSync(join(page, "service_worker.js"), worker);

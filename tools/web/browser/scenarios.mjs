@@ -3,6 +3,7 @@
 // touch that starts the sound.
 import {basename} from "node:path";
 
+import {deliveryTrials} from "./delivery_scenarios.mjs";
 import {launch, Phone, serve, waitFor} from "./phone.mjs";
 import {
   atOnce, begin, check, currentStep, Failure, glance, longestSettle, playerOn, shouldBeClean, waitForGame,
@@ -29,7 +30,7 @@ function shown(phone) {
       reason: isSeen(box) ? document.getElementById("reason").textContent : null,
       canRetry: isSeen(button) && button.textContent,
       isLoading: !document.getElementById("loading").hidden,
-      hasGame: Boolean(document.querySelector('script[src="korvanest.js"]')),
+      hasGame: Boolean(document.querySelector('script[src^="blob:"]')),
     };
   });
 }
@@ -43,18 +44,27 @@ async function messageShown(phone, what) {
   });
 }
 
+// It downloads the page alone: well under a megabyte.
 async function noWebGl2(browser, address) {
   begin("opening the page in a browser with no WebGL 2");
+  let received = 0;
   const phone = await Phone.startIn(browser, {
     address,
-    beforeLoad: (page) => page.evaluateOnNewDocument(() => {
-      const getContext = HTMLCanvasElement.prototype.getContext;
-      HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
-        return kind === "webgl2" ? null : getContext.call(this, kind, ...options);
-      };
-    }),
+    beforeLoad: async (page) => {
+      const cdp = await page.createCDPSession();
+      await cdp.send("Network.enable");
+      cdp.on("Network.loadingFinished", ({encodedDataLength}) => (received += encodedDataLength));
+      await page.evaluateOnNewDocument(() => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
+          return kind === "webgl2" ? null : getContext.call(this, kind, ...options);
+        };
+      });
+    },
   });
   const seen = await messageShown(phone, "the page to say that it can't run");
+  await phone.wait(1);  // For any download that would follow.
+  check(received < 1 << 20, `with no WebGL 2 the page downloaded ${(received / (1 << 20)).toFixed(2)} MB`);
   check(/can't run Korva Nest: it has no WebGL\s2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
   check(!seen.canRetry && !seen.isLoading && !seen.hasGame,
     `with no WebGL 2 the page ${seen.canRetry ? "offers to try again" : seen.isLoading ? "still loads" : "loads it"}`);
@@ -272,10 +282,10 @@ const cutsOff = (url) => {
   return true;
 };
 
-// A download that is cut off is fetched again, whatever the file: the code, a picture and a font that Home needs. The
-// game comes to Home by itself, each time on a profile of its own, with no message.
+// A download that is cut off is fetched again, whatever the file: the code, a picture of the splash's and one that Home
+// needs while the splash runs. The game comes to Home by itself, each time on a profile of its own, with no message.
 async function failedDownloads(browser, address) {
-  const failing = ["korvanest.", "ui-0.full.", "DejaVuSans."];
+  const failing = ["korvanest.", "ui-0.full.", "character-0.full."];
   try {
     for (const file of failing) {
       begin(`opening the page while the first download of ${file} fails`);
@@ -332,7 +342,7 @@ async function unknownQueryAndFirstTouch(browser, address) {
 export async function runScenarios(profile) {
   const {server, address} = await serve({cutsOff});
   const browser = await launch({profile});
-  const trials = [noWebGl2, storageRefused, lostPicture, failedDownloads, unknownQueryAndFirstTouch];
+  const trials = [noWebGl2, storageRefused, lostPicture, failedDownloads, unknownQueryAndFirstTouch, ...deliveryTrials];
   let failed = 0;
   try {
     for (const trial of trials) {

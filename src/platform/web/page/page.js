@@ -342,6 +342,7 @@ const korvaDownloads = (() => {
   const later = files.filter((file) => file.at(3) !== 0 && file.at(3) !== asked);
   const total = wasmSize + scriptSize + first.reduce((sum, file) => sum + file[2], 0);
   const arriving = new Map();  // Of each file asked for while the game runs, by its path: when it has arrived.
+  const landed = new Set();
   // Until the game's memory is there, what comes is kept here.
   let loaded = 0, compiled = null, code = null, arrived = [], isStarted = false, hasToldOfNetwork = false;
 
@@ -422,6 +423,7 @@ const korvaDownloads = (() => {
   }
 
   function arrive(file, bytes) {
+    landed.add(file[0]);
     if (arrived) return arrived.push([file, bytes]);
     put(file, bytes);
     if (file[0].startsWith(assets)) Module.ccall("korva_file_arrived", null, ["string"], [file[0].slice(assets.length)]);
@@ -456,6 +458,8 @@ const korvaDownloads = (() => {
     },
     // The game runs: the player may be told of the network from now on.
     started() { isStarted = true; },
+    // For tests: how many of the files that follow the splash's are still on their way.
+    left: () => later.filter(([path]) => !landed.has(path)).length,
     // The game needs a file of the group "asked" now: it comes ahead of the rest, and the game hears when it is there.
     want(path) {
       const file = files.find(([each]) => each === path);
@@ -529,6 +533,9 @@ var Module = {
       return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL\u00a02.", false);
     }
     await worker;
+    // This page holds the lock: the worker may let go of the files of other builds.
+    const list = document.querySelector('script[src^="files/delivery."]')?.getAttribute("src");
+    navigator.serviceWorker?.controller?.postMessage({running: list});
     await Promise.all([saved, korvaDownloads.start()]);
     const script = document.createElement("script");
     script.src = korvaDownloads.script();

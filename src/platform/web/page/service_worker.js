@@ -5,24 +5,35 @@
 const version = "korvanest-@VERSION@", kept = "korvanest-files";
 const own = @FILES@;
 const hashed = new Set(@KEPT@);
+// The build's list of files and the page's script, which the page loads before the worker controls it.
+const starting = @STARTING@;
 
-// The page's own files come with the new build, whole, before it takes over.
+// The page's own files come with the new build, whole, before it takes over, and so do the two that the page loads
+// first, so that a later visit never finds a page of this build without them.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(version).then((cache) => cache.addAll(own)).then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    await (await caches.open(version)).addAll(own);
+    await (await caches.open(kept)).addAll(starting);
+    await self.skipWaiting();
+  })());
 });
 
-// Builds before this one are let go, and with them every hashed file that this one does not name.
+// The page's own files of builds before this one are let go. Hashed files stay until a page of this build runs, which
+// holds the game's lock: no page of another build is left to need them then.
 self.addEventListener("activate", (event) => {
   const old = (names) => names.filter((name) => name.startsWith("korvanest-") && name !== version && name !== kept);
   event.waitUntil((async () => {
     await Promise.all(old(await caches.keys()).map((name) => caches.delete(name)));
-    const cache = await caches.open(kept);
-    for (const request of await cache.keys()) {
-      if (!hashed.has(new URL(request.url).pathname.replace(/^.*\/(files\/)/, "$1"))) await cache.delete(request);
-    }
     await self.clients.claim();
   })());
 });
+
+async function dropOthers() {
+  const cache = await caches.open(kept);
+  for (const request of await cache.keys()) {
+    if (!hashed.has(nameOf(request.url))) await cache.delete(request);
+  }
+}
 
 // Whether the bytes are those that the file's name carries the hash of.
 async function matches(name, bytes) {
@@ -48,7 +59,8 @@ function nameOf(url) {
 // before it uses it, and asks for it afresh, past the cache, where it does not match.
 self.addEventListener("fetch", (event) => {
   const request = event.request, name = nameOf(request.url);
-  const isHashed = hashed.has(name);
+  // A page of the build before, still open as this one takes over, finds its own files where they are kept.
+  const isHashed = hashed.has(name) || /^files\/.*\.[0-9a-f]{16}\.[^/]+$/.test(name);
   if (request.method !== "GET" || (!isHashed && !own.includes(name))) return;
   event.respondWith((async () => {
     const cache = await caches.open(isHashed ? kept : version);
@@ -64,9 +76,11 @@ self.addEventListener("fetch", (event) => {
   })());
 });
 
-// The page tells which hashed file did not match its name, so that the copy kept is not used again.
+// The page tells which hashed file did not match its name, so that the copy kept is not used again; and, once it runs
+// with the game's lock, which build it is, so that the files that this build does not name are let go.
 self.addEventListener("message", (event) => {
   if (event.data && event.data.drop) {
     event.waitUntil(caches.open(kept).then((cache) => cache.delete(new URL(event.data.drop, self.registration.scope).href)));
   }
+  if (event.data && event.data.running && hashed.has(event.data.running)) event.waitUntil(dropOthers());
 });
