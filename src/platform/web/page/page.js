@@ -338,9 +338,9 @@ const korvaSave = (() => {
 const korvaDownloads = (() => {
   const {files, groups, script, scriptSize, wasm, wasmSize} = korvaDelivery;
   const atOnce = 4, retryTime = 2000, assets = "/assets/", asked = groups.indexOf("asked");
-  const first = files.filter((file) => file.at(3) === 0);
-  const later = files.filter((file) => file.at(3) !== 0 && file.at(3) !== asked);
-  const total = wasmSize + scriptSize + first.reduce((sum, file) => sum + file[2], 0);
+  let first = files.filter((file) => file.at(3) === 0);
+  let later = files.filter((file) => file.at(3) !== 0 && file.at(3) !== asked);
+  let total = 0;
   const arriving = new Map();  // Of each file asked for while the game runs, by its path: when it has arrived.
   const landed = new Set();
   // Until the game's memory is there, what comes is kept here.
@@ -424,6 +424,9 @@ const korvaDownloads = (() => {
 
   function arrive(file, bytes) {
     landed.add(file[0]);
+    if (file[3] === 1 && later.every(([path, , , group]) => group !== 1 || landed.has(path))) {
+      performance.mark("korva-home-files");  // What Home needs has come, for the measure of the splash's length.
+    }
     if (arrived) return arrived.push([file, bytes]);
     put(file, bytes);
     if (file[0].startsWith(assets)) Module.ccall("korva_file_arrived", null, ["string"], [file[0].slice(assets.length)]);
@@ -436,12 +439,35 @@ const korvaDownloads = (() => {
     return arriving.get(file[0]);
   }
 
+  // On a visit after the first, the worker keeps the game: what it has kept comes before the game starts, from the
+  // device, so that no screen waits behind the sign for a picture that was there all along (Home's room may be one
+  // that a first visit does not bring early).
+  // The worker checked each against its name as it kept it.
+  const keptCopies = new Map();
+  async function takeKeptFirst() {
+    if (!window.caches || !navigator.serviceWorker?.controller) return;
+    const keptCopy = ([, url]) => caches.match(new URL(url, location.href).href);
+    const kept = await Promise.all(later.map(keptCopy));
+    later.forEach((file, i) => kept[i] && keptCopies.set(file[1], kept[i]));
+    first = [...first, ...later.filter((file, i) => kept[i])];
+    later = later.filter((file, i) => !kept[i]);
+  }
+
+  async function takeFirst(file) {
+    const copy = keptCopies.get(file[1]);
+    const bytes = copy && new Uint8Array(await copy.arrayBuffer());
+    if (bytes?.length === file[2]) return progress(bytes.length), bytes;
+    return download(file[1], file[2], progress);
+  }
+
   return {
-    start() {
+    async start() {
+      await takeKeptFirst().catch(() => {});
+      total = wasmSize + scriptSize + first.reduce((sum, file) => sum + file[2], 0);
       const binary = download(wasm, wasmSize, progress);
       compiled = binary.then((bytes) => WebAssembly.compile(bytes));
       const loader = download(script, scriptSize, progress).then((bytes) => (code = bytes));
-      const splash = inTurn(first, async (file) => arrived.push([file, await download(file[1], file[2], progress)]));
+      const splash = inTurn(first, async (file) => arrived.push([file, await takeFirst(file)]));
       // The network is free while the code compiles and the game starts: the rest begins at once.
       Promise.all([splash, binary, loader]).then(() => inTurn(later, fetchLater));
       return Promise.all([splash, compiled, loader]);
