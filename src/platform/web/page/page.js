@@ -19,12 +19,39 @@ const korvaPage = (() => {
     $("message").hidden = false;
   }
 
-  // The canvas has as many pixels as the screen shows of it, so that text and art are as sharp as on the desktop.
+  // The canvas has as many pixels as the screen shows of it, so that text and art are as sharp as on the desktop. Its
+  // page size times the ratio may fall between two pixels (1081.5 at 412 x 915 and 2.625), which the browser rounds its
+  // own way as it lays the canvas: where it tells how many device pixels it covers, that is the size. An emulated
+  // ratio is not in what it tells, which is then far from the page size times the ratio, and the rounding stands.
+  let covered = null;
   function fit() {
     const box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(box.width * ratio)), height = Math.max(1, Math.round(box.height * ratio));
+    const near = [box.width * ratio, box.height * ratio];
+    const isTold = covered && covered.every((pixels, axis) => Math.abs(pixels - near[axis]) < 1);
+    const [width, height] = (isTold ? covered : near.map(Math.round)).map((pixels) => Math.max(1, pixels));
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
+  }
+  function observe() {
+    const sized = new ResizeObserver(([seen]) => {
+      const [pixels] = seen.devicePixelContentBoxSize || [];
+      covered = pixels ? [pixels.inlineSize, pixels.blockSize] : null;
+      fit();
+    });
+    try {
+      sized.observe(canvas, {box: "device-pixel-content-box"});
+    } catch {
+      sized.observe(canvas);
+    }
+    // A new ratio at the same page size (a zoom, another screen) resizes nothing on the page.
+    const ratioChanges = () => {
+      const ratio = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+      ratio.addEventListener("change", () => {
+        fit();
+        ratioChanges();
+      }, {once: true});
+    };
+    ratioChanges();
   }
 
   // Resolves once the page is in sight, where a game that starts gets its frames.
@@ -82,9 +109,11 @@ const korvaPage = (() => {
     if (isFieldShown) hand(false);
   });
 
-  for (const kind of ["resize", "orientationchange"]) window.addEventListener(kind, fit);
-  if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
-  new ResizeObserver(fit).observe(canvas);
+  // The game's window sizes the canvas too as the page is resized, from the page size: the page has the last word.
+  const refit = () => setTimeout(fit);
+  for (const kind of ["resize", "orientationchange"]) window.addEventListener(kind, refit);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", refit);
+  observe();
   // A hidden page gets no frames: the game hears of it at once, goes to the background and keeps what it has.
   document.addEventListener("visibilitychange", () => {
     if (document.hidden && isStarted) setTimeout(() => Module._korva_take_events());
