@@ -10,6 +10,8 @@ import {startServer} from "../serve.mjs";
 
 export const portrait = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 export const landscape = {...portrait, width: portrait.height, height: portrait.width, isLandscape: true};
+// A desktop browser's window, as wide as the phone held sideways, with a mouse and no touch screen.
+export const desktop = {width: portrait.height, height: portrait.width, deviceScaleFactor: 2};
 const userAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
   "Chrome/124.0.0.0 Mobile Safari/537.36";
 const chromium = process.env.KORVANEST_CHROMIUM || "/usr/bin/chromium";
@@ -227,8 +229,12 @@ export class Phone {
     return held;
   }
 
-  async turn(shape) {
-    await this.page.setViewport(shape);
+  // A new shape of the screen, with or without a touch screen, with no reload of the page.
+  async turn({width, height, deviceScaleFactor, isMobile = false, hasTouch = false}) {
+    const orientation = width > height ? {type: "landscapePrimary", angle: 90} : {type: "portraitPrimary", angle: 0};
+    await this.cdp.send("Emulation.setTouchEmulationEnabled", {enabled: hasTouch, maxTouchPoints: 5});
+    await this.cdp.send("Emulation.setDeviceMetricsOverride",
+      {width, height, deviceScaleFactor, mobile: isMobile, screenOrientation: orientation});
     await this.frame();
   }
 
