@@ -1,7 +1,7 @@
 // A phone for the browser build: Debian's Chromium, headless, with WebGL 2 on SwiftShader, a phone's screen and a
 // touch screen emulated, and the page of build/web served on a free port of this machine. It offers the game by
 // finger alone, with what the page's ?testing mode tells of the screen, in canvas pixels from the top left.
-import {mkdtempSync, rmSync} from "node:fs";
+import {mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import puppeteer from "puppeteer-core";
@@ -106,7 +106,7 @@ export class Phone {
     this.cdp = await this.page.createCDPSession();
     await this.cdp.send("Performance.enable");
     await this.page.setUserAgent(userAgent);
-    await this.page.setViewport(portrait);
+    await this.turn(portrait);
     this.page.on("console", (message) => {
       const text = message.text();
       if (engineError.test(text)) this.errors.push(`the game logged: ${text}`);
@@ -230,7 +230,9 @@ export class Phone {
   }
 
   // A new shape of the screen, with or without a touch screen, with no reload of the page.
-  async turn({width, height, deviceScaleFactor, isMobile = false, hasTouch = false}) {
+  async turn(shape) {
+    const {width, height, deviceScaleFactor, isMobile = false, hasTouch = false} = shape;
+    this.shape = shape;
     const orientation = width > height ? {type: "landscapePrimary", angle: 90} : {type: "portraitPrimary", angle: 0};
     await this.cdp.send("Emulation.setTouchEmulationEnabled", {enabled: hasTouch, maxTouchPoints: 5});
     await this.cdp.send("Emulation.setDeviceMetricsOverride",
@@ -284,10 +286,12 @@ export class Phone {
     }));
   }
 
-  async shot(file, {full = false} = {}) {
-    const size = this.page.viewport();
-    const clip = full ? undefined : {x: 0, y: 0, width: size.width, height: size.height, scale: 1 / size.deviceScaleFactor};
-    await this.page.screenshot({path: file, clip});
+  // The screen as it is, in page pixels, whatever shape it was last turned to.
+  async shot(file) {
+    const {width, height, deviceScaleFactor} = this.shape;
+    const {data} = await this.cdp.send("Page.captureScreenshot",
+      {format: "png", clip: {x: 0, y: 0, width, height, scale: 1 / deviceScaleFactor}});
+    writeFileSync(file, Buffer.from(data, "base64"));
   }
 
   // Tab memory: the JavaScript heap, and the wasm memory in bytes.

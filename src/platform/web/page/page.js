@@ -157,6 +157,7 @@ const korvaPage = (() => {
     event.preventDefault();  // Or the browser never gives it back.
     if (isPictureLost) return;
     say("Getting the picture back…", false);
+    $("message").classList.remove("over-game");  // There is no picture to stand over.
     isPictureLost = true;
     if (isStarted) Module._korva_picture_lost();
     const back = new Promise((done) => {
