@@ -84,11 +84,12 @@ export class Phone {
   }
 
   // A phone of its own in a browser that is already running: a fresh profile of the browser's, with no storage,
-  // service worker or lock of any other. `query` is the page's, after the "?".
-  static async startIn(browser, {address, beforeLoad, query}) {
+  // service worker or lock of any other. `query` is the page's, after the "?"; `shape` the screen's, portrait unless
+  // given.
+  static async startIn(browser, {address, beforeLoad, query, shape}) {
     const phone = new Phone(browser, address);
     phone.context = await browser.createBrowserContext();
-    await phone.open({beforeLoad, query, page: await phone.context.newPage()});
+    await phone.open({beforeLoad, query, shape, page: await phone.context.newPage()});
     return phone;
   }
 
@@ -99,14 +100,14 @@ export class Phone {
     this.began = Date.now();
   }
 
-  async open({beforeLoad, query = "testing", page}) {
+  async open({beforeLoad, query = "testing", page, shape = portrait}) {
     const [blank] = page ? [page] : await this.browser.pages();
     this.page = blank || (await this.browser.newPage());
     this.page.setDefaultTimeout(longestCall);
     this.cdp = await this.page.createCDPSession();
     await this.cdp.send("Performance.enable");
     await this.page.setUserAgent(userAgent);
-    await this.turn(portrait);
+    await this.turn(shape);
     this.page.on("console", (message) => {
       const text = message.text();
       if (engineError.test(text)) this.errors.push(`the game logged: ${text}`);

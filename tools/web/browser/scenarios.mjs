@@ -1,12 +1,13 @@
 // Short trials of what a phone's browser may do to the page, each on a fresh profile of one browser: no WebGL 2,
 // storage refused and then full, the WebGL context taken away, downloads that fail, a second tab, an unknown query,
-// the first touch that starts the sound, and the screens of phones of every common pixel ratio. Each message of the
+// the first touch that starts the sound, a start on a phone held sideways, and the screens of phones of every common
+// pixel ratio. Each message of the
 // page's is kept as a picture with the others.
 import {basename, join} from "node:path";
 
-import {launch, Phone, serve, waitFor} from "./phone.mjs";
+import {landscape, launch, Phone, portrait, serve, waitFor} from "./phone.mjs";
 import {
-  atOnce, begin, check, currentStep, Failure, glance, longestSettle, playerOn, shouldBeClean, waitForGame,
+  atOnce, begin, check, currentStep, Failure, glance, longestSettle, longestStart, playerOn, shouldBeClean, waitForGame,
 } from "./steps.mjs";
 
 const home = (screen) => screen.reach("Buttons/GoLive");
@@ -341,6 +342,27 @@ async function secondTab(browser, address) {
   await other.close();
 }
 
+// A page opened on a phone held sideways shows the sign, and the game that starts under it waits; turned upright,
+// it plays.
+async function startedSideways(browser, address) {
+  begin("opening the page on a phone held sideways");
+  const phone = await Phone.startIn(browser, {address, shape: landscape});
+  const isSign = () => phone.page.evaluate(() => !document.getElementById("sideways").hidden);
+  await waitFor("the sign to turn the phone upright", atOnce, isSign);
+  await waitFor("the game to start under the sign", longestStart, () =>
+    phone.page.evaluate(() => typeof Module !== "undefined" && Boolean(Module.calledRun)));
+  await phone.wait(1);
+  const states = await phone.page.evaluate(() => Object.values(AL.contexts).map((context) => context.audioCtx.state));
+  check(states.every((state) => state === "suspended"), `under the sign the game's audio is [${states.join(", ")}]`);
+  await keep(phone, "sign-sideways-at-start");
+  begin("turning it upright");
+  await phone.turn(portrait);
+  check(!(await isSign()), "turned upright, the phone still shows the sign");
+  await playerOn(phone).playUntil(home);
+  shouldBeClean(phone);
+  await phone.close();
+}
+
 // The phones of every common pixel ratio, some of whose screens fall between device pixels: every row and column of
 // the canvas is the game's, none left as the clear black that the game never draws.
 const ratios = [2, 2.625, 2.75, 3, 3.5], sizes = [[412, 915], [411, 731], [390, 844]];
@@ -420,7 +442,8 @@ export async function runScenarios(profile, picturesFolder) {
   const {server, address} = await serve({cutsOff});
   const browser = await launch({profile});
   const trials = [
-    noWebGl2, storageRefused, lostPicture, failedDownloads, secondTab, unknownQueryAndFirstTouch, everyPixelDrawn,
+    noWebGl2, storageRefused, lostPicture, failedDownloads, secondTab, unknownQueryAndFirstTouch, startedSideways,
+    everyPixelDrawn,
   ];
   let failed = 0;
   try {
