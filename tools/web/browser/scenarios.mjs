@@ -1,8 +1,7 @@
 // Short trials of what a phone's browser may do to the page, each on a fresh profile of one browser: no WebGL 2,
 // storage refused and then full, the WebGL context taken away, downloads that fail, a second tab, an unknown query,
 // the first touch that starts the sound, a start on a phone held sideways, and the screens of phones of every common
-// pixel ratio. Each message of the
-// page's is kept as a picture with the others.
+// pixel ratio. Each message of the page's is kept as a picture with the others.
 import {basename, join} from "node:path";
 
 import {landscape, launch, Phone, portrait, serve, waitFor} from "./phone.mjs";
@@ -63,7 +62,7 @@ async function noWebGl2(browser, address) {
     }),
   });
   const seen = await messageShown(phone, "the page to say that it can't run");
-  check(/can't run Korva Nest: it has no WebGL 2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
+  check(/can't run Korva Nest: it has no WebGL\s2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
   check(!seen.canRetry && !seen.isLoading && !seen.hasGame,
     `with no WebGL 2 the page ${seen.canRetry ? "offers to try again" : seen.isLoading ? "still loads" : "loads it"}`);
   await keep(phone, "message-no-webgl2");
@@ -288,36 +287,59 @@ async function lostPicture(browser, address) {
   await phone.close();
 }
 
-// The file whose download fails, as a lost connection would end it.
-let cut = null;
-const cutsOff = (url) => basename(url.split("?")[0]) === cut;
+// The first request for a file whose name starts so fails, as a lost connection would end it; so does every request
+// for a file that `cutEvery` picks, until it is let go.
+let cut = null, cutEvery = null;
+const cutsOff = (url) => {
+  const name = basename(url.split("?")[0]);
+  if (cutEvery?.(name)) return true;
+  if (!cut || !name.startsWith(cut)) return false;
+  cut = null;
+  return true;
+};
 
-// Each file of the game's download fails on a first visit, each on a profile of its own, since the service worker keeps
-// what did come. Try again, pressed, loads the page anew; the last time, with the connection back, the game starts.
+// A download that is cut off is fetched again, whatever the file: the code, a picture and a font that Home needs. The
+// game comes to Home by itself, each time on a profile of its own, with no message.
 async function failedDownloads(browser, address) {
-  const failing = ["korvanest.js", "korvanest.wasm", "korvanest.data"];
+  const failing = ["korvanest.", "ui-0.full.", "DejaVuSans."];
   try {
     for (const file of failing) {
-      begin(`opening the page while the download of ${file} fails`);
+      begin(`opening the page while the first download of ${file} fails`);
       cut = file;
       const phone = await Phone.startIn(browser, {address});
-      const seen = await messageShown(phone, `the page to say that ${file} failed`);
-      check(seen.reason === couldNotLoad && seen.canRetry === "Try again",
-        `with a failed download the page says "${seen.reason}", and offers "${seen.canRetry}"`);
-      if (file === failing[0]) await keep(phone, "message-download-failed");
-      cut = null;
-      begin("pressing Try again");
-      phone.errors.length = 0;  // The browser tells of each failed download.
-      await Promise.all([phone.page.waitForNavigation({waitUntil: "load"}), phone.tapOnPage("#retry")]);
-      if (file === failing.at(-1)) {
-        await waitForGame(phone);
-        await playerOn(phone).playUntil(home);
-      }
-      shouldBeClean(phone);
+      await waitForGame(phone);
+      await playerOn(phone).playUntil(home);
+      check(cut === null, `${file} was never asked for`);
+      check(!(await phone.message()), `the page says "${await phone.message()}"`);
+      shouldBeClean(phone, (error) => /Failed to load resource|net::ERR/.test(error));
       await phone.close();
     }
   } finally {
     cut = null;
+  }
+}
+
+// The game's script, which the browser loads itself, is not fetched again: while it can't be had, the page says that
+// the game could not be loaded, and Try again, pressed once it can, loads the page anew, which starts the game.
+async function scriptCutOff(browser, address) {
+  begin("opening the page while the download of the game's script fails");
+  cutEvery = (name) => /^korvanest\..*\.js$/.test(name);
+  try {
+    const phone = await Phone.startIn(browser, {address});
+    const seen = await messageShown(phone, "the page to say that the game could not be loaded");
+    check(seen.reason === couldNotLoad && seen.canRetry === "Try again",
+      `with the game's script cut off the page says "${seen.reason}", and offers "${seen.canRetry}"`);
+    await keep(phone, "message-download-failed");
+    cutEvery = null;
+    begin("pressing Try again");
+    phone.errors.length = 0;  // The browser tells of the failed download.
+    await Promise.all([phone.page.waitForNavigation({waitUntil: "load"}), phone.tapOnPage("#retry")]);
+    await waitForGame(phone);
+    await playerOn(phone).playUntil(home);
+    shouldBeClean(phone);
+    await phone.close();
+  } finally {
+    cutEvery = null;
   }
 }
 
@@ -442,8 +464,8 @@ export async function runScenarios(profile, picturesFolder) {
   const {server, address} = await serve({cutsOff});
   const browser = await launch({profile});
   const trials = [
-    noWebGl2, storageRefused, lostPicture, failedDownloads, secondTab, unknownQueryAndFirstTouch, startedSideways,
-    everyPixelDrawn,
+    noWebGl2, storageRefused, lostPicture, failedDownloads, scriptCutOff, secondTab, unknownQueryAndFirstTouch,
+    startedSideways, everyPixelDrawn,
   ];
   let failed = 0;
   try {
