@@ -100,7 +100,7 @@ const korvaPage = (() => {
     const [x, y, width, height] = text.map((pixels) => pixels * scale);
     const top = box.top + y, bottom = viewport ? viewport.offsetTop + viewport.height : Infinity;
     const lift = box.top + (around[1] + around[3]) * scale - bottom, isLifted = lift > 0;
-    const inset = (text[0] - around[0]) * scale;
+    const inset = (around[3] * scale) / 2;  // The round end's, with no avatar beside the text.
     field.classList.toggle("lifted", isLifted);
     Object.assign(field.style, isLifted ? {
       left: `${box.left + around[0] * scale}px`, top: `${box.top + around[1] * scale - lift}px`,
