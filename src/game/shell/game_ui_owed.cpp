@@ -39,7 +39,8 @@ bool GameUIController::IsHomeClear() const {
 // The new day's screen, the login gift and a bag being torn come first: what is owed waits until they have closed.
 // A bag that the gift gives meanwhile is torn by then, and the bag reopens by itself while any more are owed.
 void GameUIController::GiveOwed() {
-  if (*isOwedLookedAt || Owed().IsEmpty()) return;
+  if (*isOwedLookedAt) return;
+  if (Owed().IsEmpty()) return void(*isOwedLookedAt = true);
   CancelInvoke(&GameUIController::GiveOwed);
   if (!IsHomeClear()) return Invoke(&GameUIController::GiveOwed, kClearRetry);
   *isOwedLookedAt = true;
@@ -57,8 +58,8 @@ void GameUIController::GiveOwed() {
   SavedGame().AddCoin(coins);
   SaveGame();  // Given once: the coins and the cleared debts in one flush.
 
+  if (owed.Bags > 0) uiBlindBag->ShowUp(false);  // Its prize pays off the debt. The coins' notice waits for it.
   if (coins > 0) GiveBack(coins, reasons.size() == 1 ? reasons[0] : fmt::format("Kept for you: +{} Coin", coins));
-  if (owed.Bags > 0) uiBlindBag->ShowUp(false);  // Its prize pays off the debt.
 }
 
 void GameUIController::GiveBack(int coins, std::string_view notice) {

@@ -208,6 +208,21 @@ TEST(Owed, ABagEndedBeforeItWasTornOpensAtTheNextStartUntilTorn) {
   }
 }
 
+TEST(Owed, ABagAndCoinsOwedTogetherComeOneAfterTheOther) {
+  Playtest game(Saved({.day = 3, .coins = 10}));
+  ReachHome(game);
+  Owed() = {.LiveReward = 200, .Bags = 1};
+  SaveGame();
+  Restart(game);
+  EXPECT_TRUE(IsBagOpen(game));
+  EXPECT_FALSE(game.Shows("Live reward: +200 Coin"));
+  TearAndDismiss(game);
+  game.Wait(0.3f);
+  EXPECT_TRUE(game.Shows("Live reward: +200 Coin"));
+  EXPECT_GE(SavedGame().Coin, 10 + 200);  // And the bag's prize, whatever it was.
+  ExpectGivenOnce(game, SavedGame().Coin);
+}
+
 TEST(Owed, TheMartsDialogWaitsForTheSettingsToClose) {
   Playtest game(
       Saved({.day = 1, .missions = {1, 5, 10, 11}, .prefs = {{"FirstMissionComplete", 1}, {"MinimartUnlocked", 0}}}));
