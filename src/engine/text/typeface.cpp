@@ -159,6 +159,14 @@ void FontArrived() { ++arrivals; }
 
 int Arrivals() { return arrivals; }
 
+std::vector<std::string> Awaited() {
+  std::vector<std::string> files;
+  for (const std::uint8_t face : downloads->asked) {
+    if (!TheFaces().IsThere(face)) files.emplace_back(kFontFiles[face]);
+  }
+  return files;
+}
+
 GlyphImage Rasterize(GlyphId id, float size, float shift, float growth) {
   if (id.face == kAwaitedFace) return {};
   const FT_Face face = TheFaces().Get(id.face).outlines();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,8 @@ std::span<const char* const> Files();
 // The platform has put a wanted face's file in place: the texts that waited for it are shaped again.
 void FontArrived();
 int Arrivals();
+// The files of the faces asked for and not there yet, for tests.
+std::vector<std::string> Awaited();
 
 // The glyph at `size` pixels to the em, moved right by `shift` pixels and grown by `growth` pixels with round corners.
 GlyphImage Rasterize(GlyphId id, float size, float shift, float growth);

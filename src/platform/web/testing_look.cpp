@@ -7,6 +7,18 @@
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/sight_json.h"
+#include "engine/text/typeface.h"
+
+namespace {
+
+// The pictures and sounds that the screen waits for, and the fonts that its lines wait for.
+std::vector<std::string> Awaited() {
+  std::vector<std::string> files = korva::Assets::Awaited();
+  for (std::string& font : korva::Typeface::Awaited()) files.push_back(std::move(font));
+  return files;
+}
+
+}  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* korva_look() {
   using namespace korva;
@@ -17,7 +29,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* korva_look() {
   // inside a letter must not end the look, as it does not end the playtest tool's.
   text = nlohmann::ordered_json{{"scene", Scenes::ActiveName()},
                                 {"covered", Graphics::IsCovered()},
-                                {"awaited", Assets::Awaited()},
+                                {"awaited", Awaited()},
                                 {"objects", std::move(objects)}}
              .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   return text.c_str();

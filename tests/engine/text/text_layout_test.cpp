@@ -218,6 +218,7 @@ TEST_F(TextLayoutTest, ALetterWaitsUnseenForAFaceOnItsWayAndShowsOnceItComes) {
   faces(greeting, "hi ");
   EXPECT_GT(typed.Extent().x, greeting.Extent().x + 100) << "the waiting letters kept no room";
 
+  EXPECT_EQ(Typeface::Awaited(), asked);
   there.insert(cjk);
   Typeface::FontArrived();
   EXPECT_EQ(faces(typed, "hi こんにちは"), "00033333");
@@ -225,6 +226,7 @@ TEST_F(TextLayoutTest, ALetterWaitsUnseenForAFaceOnItsWayAndShowsOnceItComes) {
   there.insert(symbols);
   Typeface::FontArrived();
   EXPECT_EQ(faces(fan, "Ж🍣"), "12");
+  EXPECT_TRUE(Typeface::Awaited().empty());
 
   // A letter that no face has, once none is to come, is the main face's box, as it always was.
   EXPECT_EQ(faces(fan, "\U0010FFFD"), "0");

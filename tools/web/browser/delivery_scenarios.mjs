@@ -12,6 +12,7 @@ import {launch, newProfile, Phone, serve, waitFor} from "./phone.mjs";
 import {begin, check, currentStep, glance, longestSettle, playerOn, shouldBeClean, waitForGame} from "./steps.mjs";
 
 const built = resolve(fileURLToPath(import.meta.url), "../../../../build/web");
+const pictures = resolve(built, "../web-test");
 const home = (screen) => screen.reach("Buttons/GoLive");
 const waitingForNetwork = "The rest of the game is waiting for the network. Play on: it comes by itself.";
 // Far beyond what the rest of the files take on Fast 4G.
@@ -37,7 +38,10 @@ async function coldFirstDay(browser, address) {
   const phone = await Phone.startIn(browser, {address, beforeLoad: (page) => throttle(page, networks["Fast 4G"])});
   await waitForGame(phone);
   let covered = 0;
-  const player = playerOn(phone, async (screen) => ((covered += screen.covered), false));
+  const player = playerOn(phone, async (screen) => {
+    if (screen.covered && !covered++) await phone.shot(join(pictures, "waiting-sign.png"));
+    return false;
+  });
   await player.playUntil(home);
   check((await left(phone)) > 0, "the whole game had come before Home: nothing was left to come while she played");
   await player.playDays(1);

@@ -414,7 +414,7 @@ const korvaDownloads = (() => {
   let later = files.filter((file) => file.at(3) !== 0 && file.at(3) !== asked);
   let total = 0;
   const arriving = new Map();  // Of each file asked for while the game runs, by its path: when it has arrived.
-  const landed = new Set();
+  const landed = new Set(), askedFor = [];
   // Until the game's memory is there, what comes is kept here.
   let loaded = 0, compiled = null, code = null, arrived = [], isStarted = false, hasToldOfNetwork = false;
 
@@ -454,10 +454,10 @@ const korvaDownloads = (() => {
   }
 
   // Resolves with the file's bytes once they have come whole and match their name.
-  // Before the game runs, a file that fails so many times running is not coming: the page says so, and offers to try
-  // again. Once it runs, the game plays on with what it has.
+  // A file that the start needs and that fails so many times running is not coming: the page says so, and offers to
+  // try again. Any other is tried until it comes, while the game plays on with what it has.
   const triesBeforeStart = 3;
-  async function download(url, size, onBytes = () => {}) {
+  async function download(url, size, onBytes = () => {}, isNeeded = false) {
     for (let isFresh = false, failures = 0; ;) {
       let counted = 0;
       try {
@@ -471,7 +471,7 @@ const korvaDownloads = (() => {
         isFresh = true;
       } catch (failure) {
         // Cut off or refused: fetched again whole, past whatever kept a part of it.
-        if (!isStarted && ++failures >= triesBeforeStart) {
+        if (isNeeded && ++failures >= triesBeforeStart) {
           korvaPage.couldNotLoad();
           throw failure;
         }
@@ -536,16 +536,16 @@ const korvaDownloads = (() => {
     const copy = keptCopies.get(file[1]);
     const bytes = copy && new Uint8Array(await copy.arrayBuffer());
     if (bytes?.length === file[2]) return progress(bytes.length), bytes;
-    return download(file[1], file[2], progress);
+    return download(file[1], file[2], progress, true);
   }
 
   return {
     async start() {
       await takeKeptFirst().catch(() => {});
       total = wasmSize + scriptSize + first.reduce((sum, file) => sum + file[2], 0);
-      const binary = download(wasm, wasmSize, progress);
+      const binary = download(wasm, wasmSize, progress, true);
       compiled = binary.then((bytes) => WebAssembly.compile(bytes));
-      const loader = download(script, scriptSize, progress).then((bytes) => (code = bytes));
+      const loader = download(script, scriptSize, progress, true).then((bytes) => (code = bytes));
       const splash = inTurn(first, async (file) => arrived.push([file, await takeFirst(file)]));
       // The network is free while the code compiles and the game starts: the rest begins at once.
       Promise.all([splash, binary, loader]).then(() => inTurn(later, fetchLater));
@@ -563,12 +563,13 @@ const korvaDownloads = (() => {
     },
     // The game runs: the player may be told of the network from now on.
     started() { isStarted = true; },
-    // For tests: how many of the files that follow the splash's are still on their way.
+    // For tests: how many of the files that follow the splash's are still on their way, and which the game asked for.
     left: () => later.filter(([path]) => !landed.has(path)).length,
+    askedFor: () => [...askedFor],
     // The game needs a file of the group "asked" now: it comes ahead of the rest, and the game hears when it is there.
     want(path) {
       const file = files.find(([each]) => each === path);
-      console.log(`The game asks for ${path}`);
+      askedFor.push(path);
       if (file) fetchLater(file);
       else console.warn(`The game asked for ${path}, which this build does not have`);
     },
