@@ -95,6 +95,7 @@ void FrameMeter::Measure(const std::function<void()>& step) {
     window_.Present();
   });
   frames_.push_back({ScreenShown(), own, whole, Graphics::DrawCalls(), hadStage && !stage});
+  mostTextureBytes_ = std::max(mostTextureBytes_, Texture::BytesInUse());
 }
 
 void FrameMeter::PrintScreens(Screens which) const {

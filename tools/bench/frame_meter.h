@@ -26,6 +26,8 @@ class FrameMeter {
   bool isOn = true;
   const std::vector<Frame>& frames() const { return frames_; }
   const TimedDevice& device() const { return *device_; }
+  // Of textures on the device, after any frame.
+  std::size_t mostTextureBytes() const { return mostTextureBytes_; }
 
   // A line for each screen. Throws if one of them was never seen, unless told to leave those out.
   enum Screens { kEveryScreen, kSeenOnly };
@@ -37,6 +39,7 @@ class FrameMeter {
   Window window_;
   std::shared_ptr<TimedDevice> device_;
   std::vector<Frame> frames_;
+  std::size_t mostTextureBytes_ = 0;
 };
 
 }  // namespace korva

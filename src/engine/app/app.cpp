@@ -57,6 +57,11 @@ void App::Step(float seconds) {
   Calendar::Advance(seconds);
   hasOpenedScene_ = false;
   if (isPaused_) return;
+  // A curtain waits for what it hides: the game stands still meanwhile, and only the work handed off goes on.
+  if (Graphics::TakeHoldBack()) {
+    Workers::RunWaiting(kHandedOffWork);
+    return;
+  }
   Time::Advance(seconds);
   hasOpenedScene_ = Scenes::ActivateLoaded();
   Assets::KeepSharp(Screen::Density());

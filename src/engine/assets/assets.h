@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/core/json.h"
@@ -30,12 +31,17 @@ RigRef Rig(std::string_view name);
 ClipRef Clip(std::string_view name);
 const Json& Table(std::string_view name);
 
-// Has an atlas loaded ahead of its first drawing: it is decoded in the background, and then waits for UploadAhead.
+// Has an atlas loaded ahead of its first drawing: it is decoded in the background, and then waits for AfterFrame.
 void Prefetch(std::string_view atlas);
 // The same for the page that holds a picture.
 void Prefetch(const korva::Sprite& sprite);
-// For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one.
-void UploadAhead();
+// Of the textures, has those that are pages, and not yet whole on the device, loaded ahead of all others. Returns
+// whether they all are whole there already.
+bool LoadAhead(std::span<Texture* const> textures);
+// For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one, and lets
+// go the pages that no screen has drawn for a while (see assets.cpp), so that the device holds what the screens
+// need rather than all that was ever drawn.
+void AfterFrame();
 
 }  // namespace Assets
 }  // namespace korva
