@@ -269,6 +269,16 @@ class PageResidency : public Rendering {
     }
     return heldBack;
   }
+  // Plays until the texture is whole on the device, and returns the frames that the game stood still in meanwhile.
+  int PlayUntilReady(const Texture& texture) {
+    int heldBack = 0;
+    for (int frame = 0; frame < 1000 && !texture.IsReady(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));  // Another thread is decoding.
+      heldBack += Play(0.25f);
+    }
+    EXPECT_TRUE(texture.IsReady());
+    return heldBack;
+  }
 
   static SpriteRef OpenPanel() {
     Assets::Open(BakedAssetsFolder(), 0.5f);
@@ -308,14 +318,12 @@ TEST_F(PageResidency, ACurtainHoldsTheGameUntilWhatItHidesIsOnTheDevice) {
   curtain->isBackdrop = curtain->isCurtain = true;
   shown->object()->SetActive(true);
   Graphics::DrawFrame();
-  int heldBack = 0;
-  for (int frame = 0; frame < 1000 && !page->IsReady(); ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // Another thread is decoding.
-    heldBack += Play(0.25f);
-  }
-  EXPECT_TRUE(page->IsReady());
-  EXPECT_GT(heldBack, 0);
+  EXPECT_GT(PlayUntilReady(*page), 0);
   EXPECT_EQ(Play(1), 0) << "held back once all had come";
+  // What is asked for ahead while the curtain is down comes before it is lifted, too.
+  Assets::Prefetch("splash");
+  EXPECT_GT(PlayUntilReady(*Assets::Sprite("splash/logo")->texture), 0);
+  EXPECT_EQ(Play(1), 0);
 
   // A backdrop that is no curtain holds nothing back: what it hid loads when it is drawn.
   curtain->isCurtain = false;

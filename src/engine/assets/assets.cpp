@@ -31,7 +31,7 @@ constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
 // it is next drawn or asked for. What a day goes through again and again stays.
 constexpr double kLongestUnused = 60;
 // Beyond so many bytes of pages on the device, the pages drawn longest ago are let go sooner...
-constexpr std::size_t kPageBudget = std::size_t{104} << 20;
+constexpr std::size_t kPageBudget = std::size_t{112} << 20;
 // ...but none that was drawn so lately, as it belongs to what the screen shows, or showed a moment ago. A large page
 // takes longer to come back, so it counts as drawn later, by so many seconds a megabyte.
 constexpr double kShortestRest = 2, kRestPerMegabyte = 0.5;
@@ -319,7 +319,7 @@ bool Assets::LoadAhead(std::span<Texture* const> textures) {
     }
   }
   DecodeAhead();
-  return isReady;
+  return isReady && store->waiting.empty();
 }
 
 void Assets::AfterFrame() {

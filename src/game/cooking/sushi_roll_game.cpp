@@ -41,6 +41,7 @@ Taste TasteOfPlate(const std::vector<Taste>& tastes) {
 }  // namespace
 
 void SushiRollGame::SetUp(Ref<UISushiRoll> screen) {
+  for (const std::string& atlas : atlasesAhead) Assets::Prefetch(atlas);
   ui = screen;
   ui->SetUp(this);
   canvasBackground->camera = CameraController::Instance()->GameCamera;

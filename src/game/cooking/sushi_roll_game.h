@@ -29,6 +29,8 @@ class SushiRollGame : public Component {
   float fillingSpacing = 0;        // From one filling down to the next.
   float noriLayerHeight = 4.95f;   // Of a sheet that is laid in pieces.
   std::string noriIngredientName;  // Left out of the rice list.
+  // What the later steps show: asked for as the game opens under the cover, which waits for them.
+  std::vector<std::string> atlasesAhead;
 
   // The roll.
   Ref<SpineAnimController> bambooSushiMat, bambooSushiRollPart;
