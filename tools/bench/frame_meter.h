@@ -15,6 +15,7 @@ class FrameMeter {
     double whole;  // Milliseconds on the clock, until the picture is finished and shown.
     int drawCalls;
     bool isReload;
+    std::size_t textureBytes;  // On the device, once it was drawn.
   };
 
   explicit FrameMeter(const WindowOptions& window);
@@ -27,7 +28,7 @@ class FrameMeter {
   const std::vector<Frame>& frames() const { return frames_; }
   const TimedDevice& device() const { return *device_; }
   // Of textures on the device, after any frame.
-  std::size_t mostTextureBytes() const { return mostTextureBytes_; }
+  std::size_t mostTextureBytes() const;
 
   // A line for each screen. Throws if one of them was never seen, unless told to leave those out.
   enum Screens { kEveryScreen, kSeenOnly };
@@ -39,7 +40,6 @@ class FrameMeter {
   Window window_;
   std::shared_ptr<TimedDevice> device_;
   std::vector<Frame> frames_;
-  std::size_t mostTextureBytes_ = 0;
 };
 
 }  // namespace korva

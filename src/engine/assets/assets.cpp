@@ -30,10 +30,11 @@ constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
 // A page that nothing has drawn for so long is let go: its pixels leave the device, and come back from the file when
 // it is next drawn or asked for. What a day goes through again and again stays.
 constexpr double kLongestUnused = 60;
-// Beyond so many bytes of pages on the device, the pages drawn longest ago are let go sooner...
-constexpr std::size_t kPageBudget = std::size_t{112} << 20;
-// ...but none that was drawn so lately, as it belongs to what the screen shows, or showed a moment ago. A large page
-// takes longer to come back, so it counts as drawn later, by so many seconds a megabyte.
+// Beyond so many bytes of textures on the device, the pages drawn longest ago are let go sooner...
+constexpr std::size_t kTextureBudget = std::size_t{120} << 20;
+// ...but none that was drawn so lately, as it belongs to what the screen shows, or showed a moment ago, nor one that
+// was asked for and not drawn since, as its screen is on the way. A large page takes longer to come back, so it
+// counts as drawn later, by so many seconds a megabyte.
 constexpr double kShortestRest = 2, kRestPerMegabyte = 0.5;
 
 // Decodes a page a slice at a time, so that where the work waits for the main loop, no frame pays for a whole page.
@@ -151,6 +152,7 @@ struct Page {
   // Whether it is still drawn: the texture's uses when last looked at, and the time when they last changed.
   std::uint64_t uses = 0;
   double usedAt = 0;
+  bool isAskedFor = false;
 };
 
 struct Store {
@@ -200,6 +202,7 @@ std::string TextOf(std::string_view kind, std::string_view name) {
 // A page that is loaded already leaves the queue at its turn, at no cost. One that a screen needs now goes first.
 enum class Turn { kLast, kFirst };
 void Wait(Page& page, Turn turn = Turn::kLast) {
+  page.isAskedFor = true;
   const auto found = ranges::find(store->waiting, &page);
   if (found != store->waiting.end() && (turn == Turn::kLast || found == store->waiting.begin())) return;
   if (found != store->waiting.end()) store->waiting.erase(found);
@@ -216,16 +219,16 @@ void DecodeAhead() {
 void LetGoUnused() {
   const double now = Time::UnscaledNow();
   std::vector<Page*> resting;
-  std::size_t bytes = 0;
+  std::size_t bytes = Texture::BytesInUse();
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
       const Texture& texture = *page.texture;
       if (texture.uses() != page.uses) {
         page.uses = texture.uses();
         page.usedAt = now;
+        page.isAskedFor = false;
       }
       if (!texture.IsOnDevice() || ranges::count(store->waiting, &page)) continue;
-      bytes += texture.Bytes();
       if (now - page.usedAt > kShortestRest) resting.push_back(&page);
     }
   }
@@ -234,9 +237,11 @@ void LetGoUnused() {
   };
   ranges::sort(resting, {}, keptUntil);
   for (Page* page : resting) {
-    if (bytes <= kPageBudget && now - page->usedAt <= kLongestUnused) continue;
+    const bool isLongUnused = now - page->usedAt > kLongestUnused;
+    if (!isLongUnused && (bytes <= kTextureBudget || page->isAskedFor)) continue;
     if (!page->texture->LetGo()) continue;
     page->loader->Forget();
+    page->isAskedFor = false;
     bytes -= page->texture->Bytes();
   }
 }

@@ -64,7 +64,9 @@ void SushiRollGame::Proceed() {
     case kRice: return ui->SetUpIngredientList(layerIndex, noriIngredientName);
     case kRoll: return Roll();
     case kCut: return BringPlateAndBoard();
-    case kToppings: return ClearForToppings();
+    case kToppings:
+      for (const std::string& atlas : atlasesForFinish) Assets::Prefetch(atlas);
+      return ClearForToppings();
     case kFinish: return Finish();
   }
 }
