@@ -31,7 +31,7 @@ constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
 // it is next drawn or asked for. What a day goes through again and again stays.
 constexpr double kLongestUnused = 60;
 // Beyond so many bytes of textures on the device, the pages drawn longest ago are let go sooner...
-constexpr std::size_t kTextureBudget = std::size_t{120} << 20;
+constexpr std::size_t kTextureBudget = std::size_t{104} << 20;
 // ...but none that was drawn so lately, as it belongs to what the screen shows, or showed a moment ago, nor one that
 // was asked for and not drawn since, as its screen is on the way. A large page takes longer to come back, so it
 // counts as drawn later, by so many seconds a megabyte.
@@ -160,6 +160,7 @@ struct Store {
   bool isHalfSize = false;
   ByName<std::vector<Page>> atlases;
   std::deque<Page*> waiting;  // Into `atlases`, which stay as they are once open.
+  double curtainedAt = -1;    // When a curtain last hid the screen.
   ByName<SpriteRef> sprites;
   ByName<ClipRef> clips;
   ByName<RigRef> rigs;
@@ -220,6 +221,9 @@ void LetGoUnused() {
   const double now = Time::UnscaledNow();
   std::vector<Page*> resting;
   std::size_t bytes = Texture::BytesInUse();
+  // Behind a curtain, what it will not show rests already: the screen that drew it is gone. The game stands still
+  // there, so its clock would never say so.
+  const bool isCurtained = store->curtainedAt == now;
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
       const Texture& texture = *page.texture;
@@ -229,7 +233,7 @@ void LetGoUnused() {
         page.isAskedFor = false;
       }
       if (!texture.IsOnDevice() || ranges::count(store->waiting, &page)) continue;
-      if (now - page.usedAt > kShortestRest) resting.push_back(&page);
+      if (now - page.usedAt > kShortestRest || (isCurtained && page.usedAt < now)) resting.push_back(&page);
     }
   }
   const auto keptUntil = [](const Page* page) {
@@ -313,6 +317,7 @@ void Assets::Prefetch(const korva::Sprite& sprite) {
 }
 
 bool Assets::LoadAhead(std::span<Texture* const> textures) {
+  store->curtainedAt = Time::UnscaledNow();
   bool isReady = true;
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {

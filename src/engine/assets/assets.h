@@ -35,8 +35,9 @@ const Json& Table(std::string_view name);
 void Prefetch(std::string_view atlas);
 // The same for the page that holds a picture.
 void Prefetch(const korva::Sprite& sprite);
-// Of the textures, has those that are pages, and not yet whole on the device, loaded ahead of all others. Returns
-// whether they all are whole there already, and nothing else asked for is still to come.
+// While a curtain hides the screen, each frame: has the pages among `textures`, which the screen that it will show
+// draws, loaded ahead of all others, and lets go sooner the pages that it will not show. Returns whether they all are
+// whole on the device already, and nothing else asked for is still to come.
 bool LoadAhead(std::span<Texture* const> textures);
 // For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one, and lets
 // go the pages that no screen has drawn for a while (see assets.cpp), so that the device holds what the screens
