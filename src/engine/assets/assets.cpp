@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
@@ -107,6 +109,8 @@ class PageLoader {
   PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
   PageLoader(const PageLoader&) = delete;
 
+  const fs::path& file() const { return file_; }
+
   void Prefetch() {
     if (taken_ || decoder_) return;
     decoder_ = std::make_shared<PageDecoder>(file_, size_);
@@ -160,7 +164,9 @@ struct Store {
   bool isHalfSize = false;
   ByName<std::vector<Page>> atlases;
   std::deque<Page*> waiting;  // Into `atlases`, which stay as they are once open.
-  double curtainedAt = -1;    // When a curtain last hid the screen.
+  std::set<fs::path> arriving, held;
+  std::vector<Page*> asked;  // Asked for ahead while on their way.
+  double curtainedAt = -1;   // When a curtain last hid the screen.
   ByName<SpriteRef> sprites;
   ByName<ClipRef> clips;
   ByName<RigRef> rigs;
@@ -175,8 +181,10 @@ void UseResolution(bool isHalfSize) {
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
       const Vec2i size = isHalfSize ? page.entry.size / 2 : page.entry.size;
-      page.loader = std::make_shared<PageLoader>(store->folder / page.entry.File(isHalfSize), size);
+      const fs::path file = store->folder / page.entry.File(isHalfSize);
+      page.loader = std::make_shared<PageLoader>(file, size);
       page.texture->Replace(size, [loader = page.loader] { return loader->Take(); });
+      page.texture->isAwaited = store->arriving.contains(file);
     }
   }
 }
@@ -200,10 +208,17 @@ std::string TextOf(std::string_view kind, std::string_view name) {
   return ReadWholeFile(file);
 }
 
-// A page that is loaded already leaves the queue at its turn, at no cost. One that a screen needs now goes first.
+bool IsArriving(const Page& page) { return store->arriving.contains(page.loader->file()); }
+
+// A page that is loaded already leaves the queue at its turn, at no cost. One that a screen needs now goes first; one
+// on its way joins the queue once there.
 enum class Turn { kLast, kFirst };
 void Wait(Page& page, Turn turn = Turn::kLast) {
   page.isAskedFor = true;
+  if (IsArriving(page)) {
+    if (ranges::count(store->asked, &page) == 0) store->asked.push_back(&page);
+    return;
+  }
   const auto found = ranges::find(store->waiting, &page);
   if (found != store->waiting.end() && (turn == Turn::kLast || found == store->waiting.begin())) return;
   if (found != store->waiting.end()) store->waiting.erase(found);
@@ -260,6 +275,12 @@ void Assets::Open(const fs::path& folder, float density) {
     throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
   }
   store = Store{folder};
+  if (const fs::path list = folder / kArrivingFile; fs::exists(list)) {
+    std::istringstream lines(ReadWholeFile(list));
+    for (std::string file; std::getline(lines, file);) {
+      if (!file.empty()) store->arriving.insert(folder / file);
+    }
+  }
   std::vector<TextureRef> textures;
   for (const auto& page : index.pages) {
     store->atlases[page.atlas].push_back({page, textures.emplace_back(std::make_shared<Texture>(page.size))});
@@ -337,9 +358,42 @@ void Assets::AfterFrame() {
   if (store->waiting.empty() || store->waiting.front()->loader->IsDecoding()) return;
   Page& page = *store->waiting.front();
   if (!page.texture->UploadPart(kBytesUploadedAhead)) return;
+  page.texture->isAwaited = false;
   page.usedAt = Time::UnscaledNow();  // Asked for: the screen that wants it is on its way.
   store->waiting.pop_front();
   DecodeAhead();
 }
+
+}  // namespace korva
+
+namespace korva {
+
+void Assets::Arrive(std::string_view file) {
+  const fs::path path = store->folder / file;
+  if (!store->arriving.erase(path)) return;
+  store->held.erase(path);
+  for (auto& [atlas, pages] : store->atlases) {
+    for (Page& page : pages) {
+      if (page.loader->file() != path) continue;
+      const auto asked = ranges::find(store->asked, &page);
+      // A page that was drawn or asked for stays covered until it is on the device; any other loads when first drawn.
+      if (asked != store->asked.end() || page.texture->isWanted) {
+        Wait(page);
+      } else {
+        page.texture->isAwaited = false;
+      }
+      if (asked != store->asked.end()) store->asked.erase(asked);
+    }
+  }
+  DecodeAhead();
+}
+
+bool Assets::HasArrived(const fs::path& file) { return !store->arriving.contains(file); }
+
+void Assets::Hold(const AudioClip& clip) {
+  if (!HasArrived(clip.file)) store->held.insert(clip.file);
+}
+
+bool Assets::IsHolding() { return !store->held.empty(); }
 
 }  // namespace korva
