@@ -121,13 +121,17 @@ Studio& GatherScene() {
 
 Vec4 Premultiplied(Color color) { return Vec4(color.r, color.g, color.b, 1) * color.a; }
 
+// The viewport is whole pixels, so the screen is stretched a hair to fill it.
+Affine ScreenToPixels(const Rect& viewport) {
+  return Affine::From({0, 0}, Vec2(1, 0), viewport.Size() / Screen::Size());
+}
+
 // Calls `draw` with each camera's view and the place of what it shows first, as a backdrop hides what lies behind.
 template <class Draw>
 void VisitViews(const DrawList& list, DrawList::Curtains curtains, Draw&& draw) {
   const auto& cameras = Camera::All();
   const Rect viewport = Screen::Viewport();
-  // The viewport is whole pixels, so the screen is stretched a hair to fill it.
-  const Affine screenToPixels = Affine::From({0, 0}, Vec2(1, 0), viewport.Size() / Screen::Size());
+  const Affine screenToPixels = ScreenToPixels(viewport);
   const auto view = [&](const Affine& worldToScreen, LayerMask layers) {
     draw(screenToPixels * worldToScreen, layers, list.FindBackdrop(layers, curtains).value_or(0));
   };
@@ -182,9 +186,8 @@ void DrawScreen(TextureId target) {
   // A picture that is still on its way has drawn nothing: the frame is not shown as it is.
   graphics->isCovered = Texture::TakeAwaitedDraws() > 0 || Assets::IsHolding();
   if (graphics->isCovered) {
-    const Affine screenToPixels = Affine::From({0, 0}, Vec2(1, 0), viewport.Size() / Screen::Size());
-    graphics->drawCalls +=
-        studio.Cover(target, viewport, screenToPixels, graphics->sign, graphics->coveredFrames++ / kFramesASign);
+    graphics->drawCalls += studio.Cover(target, viewport, ScreenToPixels(viewport), graphics->sign,
+                                        graphics->coveredFrames++ / kFramesASign);
   }
 }
 
