@@ -153,7 +153,7 @@ async function main() {
     const all = frameTimes(record), frames = all.filter((frame) => frame.at > homeAt);
     const starting = all.filter((frame) => frame.at <= homeAt);
 
-    const size = phone.page.viewport(), width = size.width * size.deviceScaleFactor;
+    const size = phone.shape, width = size.width * size.deviceScaleFactor;
     const height = size.height * size.deviceScaleFactor;
     await phone.close();
     phone = null;
