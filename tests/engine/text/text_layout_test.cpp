@@ -218,7 +218,7 @@ TEST_F(TextLayoutTest, ALetterWaitsUnseenForAFaceOnItsWayAndShowsOnceItComes) {
   faces(greeting, "hi ");
   EXPECT_GT(typed.Extent().x, greeting.Extent().x + 100) << "the waiting letters kept no room";
 
-  EXPECT_EQ(Typeface::Awaited(), asked);
+  EXPECT_THAT(Typeface::Awaited(), testing::UnorderedElementsAreArray(asked));
   there.insert(cjk);
   Typeface::FontArrived();
   EXPECT_EQ(faces(typed, "hi こんにちは"), "00033333");
