@@ -72,7 +72,7 @@ export function printVisit(visit) {
     ["page's first picture", ms(visit.pagePicture)], ["game's first picture", ms(visit.gamePicture)],
     ["Home ready to touch", ms(visit.homeReady)], ["bytes before Home", mb(visit.beforeHome)],
     ["bytes of the first day", visit.firstDay === null ? "-" : mb(visit.firstDay)], ["bytes of everything", mb(visit.all)],
-    [`Home's files, from the game's first picture`, `${ms(visit.homeFilesInSplash)} (of a ${splashTime} s splash)`],
+    [`Home's files after the game's picture`, `${ms(visit.homeFilesInSplash)} (of a ${splashTime} s splash)`],
   ]) {
     console.log(`  ${name.padEnd(40)}${value.padStart(12)}`);
   }

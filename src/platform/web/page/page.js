@@ -547,8 +547,10 @@ const korvaDownloads = (() => {
       compiled = binary.then((bytes) => WebAssembly.compile(bytes));
       const loader = download(script, scriptSize, progress, true).then((bytes) => (code = bytes));
       const splash = inTurn(first, async (file) => arrived.push([file, await takeFirst(file)]));
-      // The network is free while the code compiles and the game starts: the rest begins at once.
-      Promise.all([splash, binary, loader]).then(() => inTurn(later, fetchLater));
+      // The network is free while the code compiles and the game starts: what Home needs comes then, alone, and the
+      // rest once it is there.
+      const [home, rest] = [later.filter((file) => file[3] === 1), later.filter((file) => file[3] !== 1)];
+      Promise.all([splash, binary, loader]).then(() => inTurn(home, fetchLater)).then(() => inTurn(rest, fetchLater));
       return Promise.all([splash, compiled, loader]);
     },
     // The game's script, as it came with the rest, rather than asked for again.
