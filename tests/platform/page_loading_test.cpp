@@ -7,6 +7,7 @@
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/picture_decoder.h"
 #include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/graphics_device.h"
@@ -89,6 +90,8 @@ class PageLoading : public AppTest {
     Assets::Prefetch(kLargest);
     return meter;
   }
+
+  friend class SlowPictures;
 
   // The page decoded in one go, as the baker wrote it.
   static std::vector<std::uint8_t> Decoded(const fs::path& file, Vec2i size) {
@@ -174,6 +177,95 @@ TEST_F(PageLoading, ADamagedPageIsLoggedAndLeftTransparent) {
       EXPECT_EQ(ranges::count(pixels.pixels, 0), std::ssize(pixels.pixels));
     }
   }
+}
+
+// A browser's decoder as the test sees it: the colour that it gives is the bake's own, unpremultiplied, once it has
+// been asked `delay` times whether it is done.
+class SlowPictures final : public PictureDecoder {
+ public:
+  explicit SlowPictures(int delay, bool fails = false) : delay_(delay), fails_(fails) {}
+
+  int Start(const fs::path& file, Vec2i size) override {
+    jobs_.push_back({file, size, 0});
+    ++open;
+    return static_cast<int>(jobs_.size()) - 1;
+  }
+  bool IsDone(int job) override { return ++jobs_[job].polls > delay_; }
+  bool Take(int job, std::span<std::uint8_t> rgba) override {
+    --open;
+    if (rgba.empty()) return false;
+    takenEarly += jobs_[job].polls <= delay_;
+    std::string packed = jobs_[job].file.string();
+    packed.replace(packed.find(".colour.avif"), std::string_view(".colour.avif").size(), ".full.zst");
+    std::vector<std::uint8_t> texels = PageLoading::Decoded(packed, jobs_[job].size);
+    for (std::size_t i = 0; i < texels.size(); i += 4) {
+      const int alpha = texels[i + 3];
+      for (int c = 0; c < 3; ++c) texels[i + c] = alpha ? std::min(255, (texels[i + c] * 255 + alpha / 2) / alpha) : 0;
+      texels[i + 3] = 255;
+    }
+    ranges::copy(texels, rgba.begin());
+    return !fails_;
+  }
+
+  int open = 0, takenEarly = 0;
+
+ private:
+  struct Job {
+    fs::path file;
+    Vec2i size;
+    int polls;
+  };
+  int delay_;
+  bool fails_;
+  std::vector<Job> jobs_;
+};
+
+// A page kept in the browser's form, decoded ahead or at once: its coverage exact, and its colour premultiplied by it
+// as the bake's texels are, to within a step of rounding.
+TEST_F(PageLoading, APageInTheBrowsersFormWaitsForItsColourOrHasItDecodedAtOnce) {
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), "ui");
+  ASSERT_TRUE(fs::exists(BakedAssetsFolder() / page.ColourFile())) << "the bake keeps the large pages in this form";
+  const std::vector<std::uint8_t> baked = Decoded(BakedAssetsFolder() / page.File(false), page.size);
+  const auto expectBaked = [&](const Bitmap& pixels) {
+    ASSERT_EQ(pixels.pixels.size(), baked.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < baked.size(); ++i) {
+      if (i % 4 == 3) {
+        ASSERT_EQ(pixels.pixels[i], baked[i]) << "coverage at texel " << i / 4;
+      }
+      worst = std::max(worst, std::abs(pixels.pixels[i] - baked[i]));
+    }
+    EXPECT_LE(worst, 1);
+  };
+  for (const bool isAhead : {true, false}) {
+    SCOPED_TRACE(isAhead ? "decoded ahead" : "wanted at once");
+    const auto pictures = std::make_shared<SlowPictures>(20);
+    Assets::Open(BakedAssetsFolder(), 1, pictures);
+    if (isAhead) {
+      Assets::Prefetch("ui");
+      for (int step = 0; step < 100; ++step) Workers::RunWaiting(std::chrono::seconds(0));
+    }
+    expectBaked(Assets::Sprite(picture)->texture->Read());
+    EXPECT_EQ(pictures->takenEarly, isAhead ? 0 : 1);
+    EXPECT_EQ(pictures->open, 0);
+  }
+}
+
+TEST_F(PageLoading, AColourThatTheBrowserCannotDecodeIsLoggedAndLeftTransparentAndNoJobIsLeftOpen) {
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), "ui");
+  auto pictures = std::make_shared<SlowPictures>(5, true);
+  Assets::Open(BakedAssetsFolder(), 1, pictures);
+  const Bitmap pixels = Assets::Sprite(picture)->texture->Read();
+  ExpectError("Pictures are missing");
+  EXPECT_EQ(ranges::count(pixels.pixels, 0), std::ssize(pixels.pixels));
+
+  pictures = std::make_shared<SlowPictures>(1000);
+  Assets::Open(BakedAssetsFolder(), 1, pictures);
+  Assets::Prefetch("ui");
+  for (int step = 0; step < 10; ++step) Workers::RunWaiting(std::chrono::seconds(0));
+  EXPECT_EQ(pictures->open, 1);
+  Assets::Open(BakedAssetsFolder(), 1);  // Nobody wants that page any more.
+  EXPECT_EQ(pictures->open, 0);
 }
 
 TEST_F(PageLoading, WorkThatNobodyWantsAnyMoreIsDropped) {

@@ -1,13 +1,12 @@
 #include "engine/assets/assets.h"
 
-#include <zstd.h>
-
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/page_decoders.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -27,79 +26,16 @@ constexpr std::size_t kPagesDecodedAhead = 3;
 // Of a page loaded ahead, so many bytes go to the device in a frame: a few ms on software GL.
 constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
 
-// Decodes a page a slice at a time, so that where the work waits for the main loop, no frame pays for a whole page.
-// A page that cannot be read is logged and left transparent: the game can go on without it.
-class PageDecoder {
- public:
-  PageDecoder(fs::path file, Vec2i size) : file_(std::move(file)), bitmap_{size, {}} {}
-
-  // Returns true once the page is whole, or has been given up.
-  bool Step() {
-    try {
-      return DecodeSlice();
-    } catch (const std::exception& error) {
-      Log::Error("Pictures are missing: {}", error.what());
-      bitmap_ = Bitmap::Transparent(bitmap_.size);
-      stream_.reset();
-      return true;
-    }
-  }
-
-  // Once Step has returned true.
-  Bitmap Take() { return std::move(bitmap_); }
-
- private:
-  using Stream = std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)>;
-
-  std::size_t Bytes() const { return std::size_t{4} * bitmap_.size.x * bitmap_.size.y; }
-
-  [[noreturn]] void Damaged() const { throw std::runtime_error(file_.string() + " is damaged"); }
-
-  bool DecodeSlice() {
-    if (!stream_) {
-      packed_ = ReadWholeFile(file_);
-      input_ = {packed_.data(), packed_.size(), 0};
-      stream_ = Stream(ZSTD_createDStream(), ZSTD_freeDStream);
-      bitmap_.pixels.reserve(Bytes());  // So that the pixels stay where they are as the slices come.
-    }
-    std::vector<std::uint8_t>& pixels = bitmap_.pixels;
-    const std::size_t decoded = pixels.size();
-    pixels.resize(std::min(Bytes(), decoded + kSliceBytes));
-    ZSTD_outBuffer output{pixels.data(), pixels.size(), decoded};
-    for (;;) {
-      const std::size_t read = input_.pos, written = output.pos;
-      const std::size_t left = ZSTD_decompressStream(stream_.get(), &output, &input_);
-      if (ZSTD_isError(left)) Damaged();
-      if (left == 0) {
-        if (output.pos != Bytes() || input_.pos != input_.size) Damaged();
-        stream_.reset();
-        packed_ = {};
-        return true;
-      }
-      // No way on: the file ends too soon, or holds more than the page.
-      if (input_.pos == read && output.pos == written) Damaged();
-      if (output.pos == output.size && output.size < Bytes()) return false;
-    }
-  }
-
-  // Of pixels, about as much as a slow machine decodes in a few ms.
-  static constexpr std::size_t kSliceBytes = std::size_t{2} << 20;
-
-  fs::path file_;
-  Bitmap bitmap_;
-  std::string packed_;
-  ZSTD_inBuffer input_{};
-  Stream stream_{nullptr, ZSTD_freeDStream};
-};
-
 class PageLoader {
  public:
-  PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
+  using MakeDecoder = std::function<std::unique_ptr<PageDecoder>()>;
+
+  explicit PageLoader(MakeDecoder make) : make_(std::move(make)) {}
   PageLoader(const PageLoader&) = delete;
 
   void Prefetch() {
     if (taken_ || decoder_) return;
-    decoder_ = std::make_shared<PageDecoder>(file_, size_);
+    decoder_ = make_();
     worker_ = Worker([decoder = decoder_] { return decoder->Step(); });
   }
 
@@ -108,18 +44,19 @@ class PageLoader {
   // Each time the texture is loaded, as again on another run's device.
   Bitmap Take() {
     if (decoder_ && !std::exchange(taken_, true)) {
+      decoder_->Hurry();
       worker_.Finish();  // Work that waits for the main loop is finished here, now that the page is wanted.
       return decoder_->Take();
     }
     taken_ = true;
-    PageDecoder decoder(file_, size_);
-    while (!decoder.Step()) continue;
-    return decoder.Take();
+    const std::unique_ptr<PageDecoder> decoder = make_();
+    decoder->Hurry();
+    while (!decoder->Step()) continue;
+    return decoder->Take();
   }
 
  private:
-  fs::path file_;
-  Vec2i size_;
+  MakeDecoder make_;
   std::shared_ptr<PageDecoder> decoder_;
   Worker worker_;
   bool taken_ = false;
@@ -136,6 +73,7 @@ struct Page {
 
 struct Store {
   fs::path folder;
+  std::shared_ptr<PictureDecoder> pictures;
   bool isHalfSize = false;
   ByName<std::vector<Page>> atlases;
   std::deque<Page> waiting;
@@ -147,13 +85,25 @@ struct Store {
 
 PerRun<Store> store;
 
+// The machine's own form where it has one for the page, as a browser does.
+PageLoader::MakeDecoder Decoder(const AssetIndex::Page& page, bool isHalfSize) {
+  const fs::path colour = store->folder / page.ColourFile(), alpha = store->folder / page.AlphaFile();
+  if (!isHalfSize && store->pictures && fs::exists(colour)) {
+    return [colour, alpha, size = page.size, pictures = store->pictures] {
+      return DecodeColourPage(colour, alpha, size, pictures);
+    };
+  }
+  const Vec2i size = isHalfSize ? page.size / 2 : page.size;
+  return [file = store->folder / page.File(isHalfSize), size] { return DecodePackedPage(file, size); };
+}
+
 void UseResolution(bool isHalfSize) {
   store->isHalfSize = isHalfSize;
   store->waiting.clear();  // Those pages load when they are first drawn.
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
       const Vec2i size = isHalfSize ? page.entry.size / 2 : page.entry.size;
-      page.loader = std::make_shared<PageLoader>(store->folder / page.entry.File(isHalfSize), size);
+      page.loader = std::make_shared<PageLoader>(Decoder(page.entry, isHalfSize));
       page.texture->Replace(size, [loader = page.loader] { return loader->Take(); });
     }
   }
@@ -190,14 +140,14 @@ void DecodeAhead() {
 
 }  // namespace
 
-void Assets::Open(const fs::path& folder, float density) {
+void Assets::Open(const fs::path& folder, float density, std::shared_ptr<PictureDecoder> pictures) {
   AssetIndex index;
   try {
     index = AssetIndex::Read(ReadWholeFile(folder / AssetIndex::kFile));
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
   }
-  store = Store{folder};
+  store = Store{folder, std::move(pictures)};
   std::vector<TextureRef> textures;
   for (const auto& page : index.pages) {
     store->atlases[page.atlas].push_back({page, textures.emplace_back(std::make_shared<Texture>(page.size))});
@@ -238,6 +188,12 @@ RigRef Assets::Rig(std::string_view name) {
 const Json& Assets::Table(std::string_view name) {
   if (!store->tables.contains(name)) store->tables.emplace(name, Json::parse(TextOf("table", name)));
   return Find(store->tables, "table", name);
+}
+
+TextureRef Assets::PageTexture(std::string_view atlas, int number) {
+  const std::vector<Page>& pages = Find(store->atlases, "atlas", atlas);
+  if (number < 0 || number >= static_cast<int>(pages.size())) Unknown("page", fmt::format("{}-{}", atlas, number));
+  return pages[number].texture;
 }
 
 void Assets::Prefetch(std::string_view atlas) {
