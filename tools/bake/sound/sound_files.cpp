@@ -4,12 +4,20 @@
 #include <cstdint>
 #include <cstring>
 
+#include <stb_vorbis.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
 #include "bake/sound/workshop.h"
 
 namespace korva {
 namespace {
 
-constexpr char kOggQuality[] = "5";
+// About 64 kbit/s: the tunes are a loop of soft instruments in a hall, which keep their sound at this rate, and a phone
+// downloads 0.5 MB of each rather than 1.3 MB at quality 5.
+constexpr char kOggQuality[] = "0";
 
 std::string Wav(std::span<const Signal> channels) {
   std::string bytes;
@@ -59,10 +67,17 @@ std::string EncodeOgg(const Stereo& stereo) {
 }
 
 Stereo DecodeOgg(std::string_view bytes) {
-  const Workshop shop;
-  WriteBytes(shop / "tune.ogg", bytes);
-  shop.Run({"sox", "tune.ogg", "tune.f32"});
-  return FromRawFloats(ReadBytes(shop / "tune.f32"));
+  int channels = 0, rate = 0;
+  short* samples = nullptr;
+  const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &channels, &rate, &samples);
+  const std::unique_ptr<short, decltype(&std::free)> owned(samples, std::free);
+  if (frames < 0 || channels != 2 || rate != kSampleRate) throw std::runtime_error("the tune does not decode as made");
+  Stereo stereo;
+  for (int i = 0; i < frames; ++i) {
+    for (int channel = 0; channel < 2; ++channel) stereo[channel].push_back(samples[2 * i + channel] / 32768.0f);
+  }
+  return stereo;
 }
 
 }  // namespace korva

@@ -15,6 +15,7 @@ Stereo FromRawFloats(std::string_view interleaved);
 
 std::string EncodeWav(const Signal& mono);  // 16-bit PCM.
 std::string EncodeOgg(const Stereo& stereo);
+// As the game decodes it, with stb_vorbis, in both builds.
 Stereo DecodeOgg(std::string_view bytes);
 
 }  // namespace korva
