@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
        WithPlay<RightsCount>},
       {"handles", "Too few file handles, so that each start runs out at another call", HandleTrial, 0,
        WithPlay<HandleCount>},
-      {"links", "A link in the place of each file that the game writes", LinkTrial, 0, WithPlay<LinkCount>}};
+      {"links", "A link in the place of each file that the game writes", LinkTrial, 0, WithPlay<LinkCount>},
+      {"owed", "Each flow that owes the player is killed at one of twenty moments", OwedTrial, OwedCount()}};
   int first = 0, count = 0, sample = 0, jobs = std::max(1u, std::thread::hardware_concurrency());
   CLI::App parser("Knocks Korva Nest about. A trial's number decides what it does.", "korvanest-knock");
   parser.add_option("--first", first, "The number of the first trial")->check(CLI::NonNegativeNumber);

@@ -25,6 +25,8 @@ int HandleCount();
 void HandleTrial(int number, const std::filesystem::path& folder);
 int LinkCount();
 void LinkTrial(int number, const std::filesystem::path& folder);
+int OwedCount();
+void OwedTrial(int number, const std::filesystem::path& folder);
 
 // Trials look at what is left afterwards, so their player need not play at the full frame rate.
 inline constexpr float kCheapFrame = 1 / 20.f;
