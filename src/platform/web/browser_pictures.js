@@ -17,6 +17,9 @@ var korvaPictures = (() => {
   };`;
   const images = new Map();  // By path: an image loaded from the file, ready to be drawn at once.
   const jobs = new Map();
+  // How the pictures were decoded, for the benchmark: by the worker, here at once, or not at all (an image not yet
+  // loaded when it was wanted at once).
+  const counts = {inWorker: 0, here: 0, missed: 0, hereMs: 0};
   let worker = null, nextJob = 0;
 
   function image(path) {
@@ -40,17 +43,24 @@ var korvaPictures = (() => {
 
   // Draws the image on a canvas of the main thread: the browser decodes it now, if it has not yet.
   function decodeHere(path, width, height) {
-    const picture = image(path);
-    if (!picture.complete || picture.naturalWidth !== width || picture.naturalHeight !== height) return null;
+    const picture = image(path), start = performance.now();
+    if (!picture.complete || picture.naturalWidth !== width || picture.naturalHeight !== height) {
+      ++counts.missed;
+      return null;
+    }
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
     const context = canvas.getContext('2d', {willReadFrequently: true});
     context.drawImage(picture, 0, 0);
-    return context.getImageData(0, 0, width, height).data;
+    const pixels = context.getImageData(0, 0, width, height).data;
+    ++counts.here;
+    counts.hereMs += performance.now() - start;
+    return pixels;
   }
 
   return {
+    counts,
     // Every picture under `folder`, so that each is ready to be decoded at once when it is first wanted.
     prepare(folder) {
       const walk = (path) => {
@@ -83,6 +93,7 @@ var korvaPictures = (() => {
       const job = jobs.get(number);
       jobs.delete(number);
       if (!bytes) return false;
+      if (job.pixels) ++counts.inWorker;
       const pixels = job.pixels || decodeHere(job.path, job.width, job.height);
       if (job.failure) console.warn(`${job.path}: ${job.failure}`);
       if (!pixels || pixels.length !== bytes) return false;

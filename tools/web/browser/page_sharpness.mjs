@@ -70,10 +70,14 @@ async function comparePages(address, pages) {
   return results;
 }
 
-// Every page's SSIM, the average and the worst; `report` as the benchmark's.
+// How the day's pages were decoded, then every page's SSIM, the average and the worst; `report` as the benchmark's.
 export async function measureSharpness(page, assets, report) {
   const {server, address} = await serveTexels(assets);
   try {
+    const counts = await page.evaluate(() => ({...korvaPictures.counts}));
+    report("pages decoded by the browser's worker, off the main thread", String(counts.inWorker), "", true);
+    report(`pages decoded at once on the main thread, in ${Math.round(counts.hereMs)} ms`, String(counts.here), "", true);
+    report("pages wanted at once before their image had loaded", String(counts.missed), "0", counts.missed === 0);
     const results = await page.evaluate(comparePages, address, pagesOf(assets));
     const average = results.reduce((sum, {ssim}) => sum + ssim, 0) / results.length;
     const worst = results.reduce((low, each) => (each.ssim < low.ssim ? each : low));
