@@ -7,7 +7,6 @@
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/picture_decoder.h"
 #include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/graphics_device.h"
@@ -16,6 +15,7 @@
 #include "support/app_test.h"
 #include "support/folders.h"
 #include "support/forwarding_device.h"
+#include "support/slow_pictures.h"
 
 namespace korva {
 namespace {
@@ -90,8 +90,6 @@ class PageLoading : public AppTest {
     Assets::Prefetch(kLargest);
     return meter;
   }
-
-  friend class SlowPictures;
 
   // The page decoded in one go, as the baker wrote it.
   static std::vector<std::uint8_t> Decoded(const fs::path& file, Vec2i size) {
@@ -178,47 +176,6 @@ TEST_F(PageLoading, ADamagedPageIsLoggedAndLeftTransparent) {
     }
   }
 }
-
-// A browser's decoder as the test sees it: the colour that it gives is the bake's own, unpremultiplied, once it has
-// been asked `delay` times whether it is done.
-class SlowPictures final : public PictureDecoder {
- public:
-  explicit SlowPictures(int delay, bool fails = false) : delay_(delay), fails_(fails) {}
-
-  int Start(const fs::path& file, Vec2i size) override {
-    jobs_.push_back({file, size, 0});
-    ++open;
-    return static_cast<int>(jobs_.size()) - 1;
-  }
-  bool IsDone(int job) override { return ++jobs_[job].polls > delay_; }
-  bool Take(int job, std::span<std::uint8_t> rgba) override {
-    --open;
-    if (rgba.empty()) return false;
-    takenEarly += jobs_[job].polls <= delay_;
-    std::string packed = jobs_[job].file.string();
-    packed.replace(packed.find(".colour.avif"), std::string_view(".colour.avif").size(), ".full.zst");
-    std::vector<std::uint8_t> texels = PageLoading::Decoded(packed, jobs_[job].size);
-    for (std::size_t i = 0; i < texels.size(); i += 4) {
-      const int alpha = texels[i + 3];
-      for (int c = 0; c < 3; ++c) texels[i + c] = alpha ? std::min(255, (texels[i + c] * 255 + alpha / 2) / alpha) : 0;
-      texels[i + 3] = 255;
-    }
-    ranges::copy(texels, rgba.begin());
-    return !fails_;
-  }
-
-  int open = 0, takenEarly = 0;
-
- private:
-  struct Job {
-    fs::path file;
-    Vec2i size;
-    int polls;
-  };
-  int delay_;
-  bool fails_;
-  std::vector<Job> jobs_;
-};
 
 // A page kept in the browser's form, decoded ahead or at once: its coverage exact, and its colour premultiplied by it
 // as the bake's texels are, to within a step of rounding.

@@ -3,6 +3,8 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
@@ -30,8 +32,11 @@ class PageLoader {
  public:
   using MakeDecoder = std::function<std::unique_ptr<PageDecoder>()>;
 
-  explicit PageLoader(MakeDecoder make) : make_(std::move(make)) {}
+  // `files` are those that the page is read from.
+  PageLoader(std::vector<fs::path> files, MakeDecoder make) : files_(std::move(files)), make_(std::move(make)) {}
   PageLoader(const PageLoader&) = delete;
+
+  const std::vector<fs::path>& files() const { return files_; }
 
   void Prefetch() {
     if (taken_ || decoder_) return;
@@ -56,6 +61,7 @@ class PageLoader {
   }
 
  private:
+  std::vector<fs::path> files_;
   MakeDecoder make_;
   std::shared_ptr<PageDecoder> decoder_;
   Worker worker_;
@@ -77,6 +83,8 @@ struct Store {
   bool isHalfSize = false;
   ByName<std::vector<Page>> atlases;
   std::deque<Page> waiting;
+  std::set<fs::path> arriving, held;
+  std::vector<Page> asked;  // Asked for ahead while on their way.
   ByName<SpriteRef> sprites;
   ByName<ClipRef> clips;
   ByName<RigRef> rigs;
@@ -86,15 +94,21 @@ struct Store {
 PerRun<Store> store;
 
 // The machine's own form where it has one for the page, as a browser does.
-PageLoader::MakeDecoder Decoder(const AssetIndex::Page& page, bool isHalfSize) {
+std::shared_ptr<PageLoader> LoaderOf(const AssetIndex::Page& page, bool isHalfSize) {
   const fs::path colour = store->folder / page.ColourFile(), alpha = store->folder / page.AlphaFile();
-  if (!isHalfSize && store->pictures && fs::exists(colour)) {
-    return [colour, alpha, size = page.size, pictures = store->pictures] {
+  if (!isHalfSize && store->pictures && (fs::exists(colour) || store->arriving.contains(colour))) {
+    return std::make_shared<PageLoader>(std::vector{colour, alpha}, [=, size = page.size, pictures = store->pictures] {
       return DecodeColourPage(colour, alpha, size, pictures);
-    };
+    });
   }
-  const Vec2i size = isHalfSize ? page.size / 2 : page.size;
-  return [file = store->folder / page.File(isHalfSize), size] { return DecodePackedPage(file, size); };
+  const fs::path file = store->folder / page.File(isHalfSize);
+  return std::make_shared<PageLoader>(std::vector{file}, [file, size = isHalfSize ? page.size / 2 : page.size] {
+    return DecodePackedPage(file, size);
+  });
+}
+
+bool IsArriving(const PageLoader& loader) {
+  return ranges::any_of(loader.files(), [](const fs::path& file) { return store->arriving.contains(file); });
 }
 
 void UseResolution(bool isHalfSize) {
@@ -103,8 +117,9 @@ void UseResolution(bool isHalfSize) {
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
       const Vec2i size = isHalfSize ? page.entry.size / 2 : page.entry.size;
-      page.loader = std::make_shared<PageLoader>(Decoder(page.entry, isHalfSize));
+      page.loader = LoaderOf(page.entry, isHalfSize);
       page.texture->Replace(size, [loader = page.loader] { return loader->Take(); });
+      page.texture->isAwaited = IsArriving(*page.loader);
     }
   }
 }
@@ -128,8 +143,12 @@ std::string TextOf(std::string_view kind, std::string_view name) {
   return ReadWholeFile(file);
 }
 
-// A page that is loaded already leaves the queue at its turn, at no cost.
+// A page that is loaded already leaves the queue at its turn, at no cost. One on its way joins the queue once there.
 void Wait(const Page& page) {
+  if (IsArriving(*page.loader)) {
+    if (ranges::count(store->asked, page.texture, &Page::texture) == 0) store->asked.push_back(page);
+    return;
+  }
   if (ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
 }
 
@@ -148,6 +167,12 @@ void Assets::Open(const fs::path& folder, float density, std::shared_ptr<Picture
     throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
   }
   store = Store{folder, std::move(pictures)};
+  if (const fs::path list = folder / kArrivingFile; fs::exists(list)) {
+    std::istringstream lines(ReadWholeFile(list));
+    for (std::string file; std::getline(lines, file);) {
+      if (!file.empty()) store->arriving.insert(folder / file);
+    }
+  }
   std::vector<TextureRef> textures;
   for (const auto& page : index.pages) {
     store->atlases[page.atlas].push_back({page, textures.emplace_back(std::make_shared<Texture>(page.size))});
@@ -213,8 +238,44 @@ void Assets::Prefetch(const korva::Sprite& sprite) {
 void Assets::UploadAhead() {
   if (store->waiting.empty() || store->waiting.front().loader->IsDecoding()) return;
   if (!store->waiting.front().texture->UploadPart(kBytesUploadedAhead)) return;
+  store->waiting.front().texture->isAwaited = false;
   store->waiting.pop_front();
   DecodeAhead();
 }
+
+}  // namespace korva
+
+namespace korva {
+
+void Assets::Arrive(std::string_view file) {
+  const fs::path path = store->folder / file;
+  if (!store->arriving.erase(path)) return;
+  store->held.erase(path);
+  if (store->pictures && path.extension() == ".avif") store->pictures->Prepare(path);
+  for (auto& [atlas, pages] : store->atlases) {
+    for (Page& page : pages) {
+      // A page read from two files has come once both have.
+      const auto& files = page.loader->files();
+      if (ranges::find(files, path) == files.end() || IsArriving(*page.loader)) continue;
+      const auto asked = ranges::find(store->asked, page.texture, &Page::texture);
+      // A page that was drawn or asked for stays covered until it is on the device; any other loads when first drawn.
+      if (asked != store->asked.end() || page.texture->isWanted) {
+        Wait(page);
+      } else {
+        page.texture->isAwaited = false;
+      }
+      if (asked != store->asked.end()) store->asked.erase(asked);
+    }
+  }
+  DecodeAhead();
+}
+
+bool Assets::HasArrived(const fs::path& file) { return !store->arriving.contains(file); }
+
+void Assets::Hold(const AudioClip& clip) {
+  if (!HasArrived(clip.file)) store->held.insert(clip.file);
+}
+
+bool Assets::IsHolding() { return !store->held.empty(); }
 
 }  // namespace korva

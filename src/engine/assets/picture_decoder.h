@@ -14,6 +14,8 @@ class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
 
+  // A file that has just come: readies what decoding it at once needs.
+  virtual void Prepare(const std::filesystem::path& file) = 0;
   // Starts decoding an opaque picture of `size`; gives the job's number for the calls below.
   virtual int Start(const std::filesystem::path& file, Vec2i size) = 0;
   // True once the job's pixels are ready, or it has failed.

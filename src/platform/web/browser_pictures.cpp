@@ -12,6 +12,10 @@ class BrowserPictures final : public PictureDecoder {
     EM_ASM(korvaPictures.prepare(UTF8ToString($0)), folder.c_str());
   }
 
+  void Prepare(const std::filesystem::path& file) override {
+    EM_ASM(korvaPictures.prepare(UTF8ToString($0)), file.c_str());
+  }
+
   int Start(const std::filesystem::path& file, Vec2i size) override {
     return EM_ASM_INT(return korvaPictures.start(UTF8ToString($0), $1, $2), file.c_str(), size.x, size.y);
   }

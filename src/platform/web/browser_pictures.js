@@ -61,8 +61,8 @@ var korvaPictures = (() => {
 
   return {
     counts,
-    // Every picture under `folder`, so that each is ready to be decoded at once when it is first wanted.
-    prepare(folder) {
+    // Every picture at `path`, a file or a folder, so that each is ready to be decoded at once when it is first wanted.
+    prepare(path) {
       const walk = (path) => {
         for (const name of FS.readdir(path)) {
           if (name === '.' || name === '..') continue;
@@ -71,7 +71,9 @@ var korvaPictures = (() => {
           else if (name.endsWith('.avif')) image(child);
         }
       };
-      if (FS.analyzePath(folder).exists) walk(folder);
+      if (!FS.analyzePath(path).exists) return;
+      if (FS.isDir(FS.stat(path).mode)) walk(path);
+      else if (path.endsWith('.avif')) image(path);
     },
     start(path, width, height) {
       const number = nextJob++;
