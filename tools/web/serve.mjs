@@ -15,6 +15,7 @@ const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".ttf": "font/ttf",
   ".data": "application/octet-stream", ".json": "application/json", ".txt": "text/plain; charset=utf-8",
+  ".avif": "image/avif",
 };
 // What static hosts commonly compress: text and wasm, never a binary of no known type.
 const compressed = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".json", ".txt"]);

@@ -311,7 +311,7 @@ const cutsOff = (url) => {
 // A download that is cut off is fetched again, whatever the file: the code, a picture of the splash's and one that Home
 // needs while the splash runs. The game comes to Home by itself, each time on a profile of its own, with no message.
 async function failedDownloads(browser, address) {
-  const failing = ["korvanest.", "ui-0.full.", "character-0.full."];
+  const failing = ["korvanest.", "ui-0.colour.", "character-0.colour."];
   try {
     for (const file of failing) {
       begin(`opening the page while the first download of ${file} fails`);
