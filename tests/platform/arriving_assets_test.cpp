@@ -153,6 +153,7 @@ TEST_F(ArrivingAssets, TapsMadeBehindTheSignAreDroppedNotHandedOutWhenTheScreenO
   Input::QueueUp();
   Step(2);
   EXPECT_EQ(heard, "down click ") << "the open screen took no tap";
+}
 
 // A page in the browser's form comes as two files: it stays covered until both have come, and its colour is readied
 // for decoding at once as soon as it is there.

@@ -368,7 +368,8 @@ std::vector<std::string> Assets::Awaited() {
   for (const fs::path& file : store->held) add(file);
   for (const auto& [atlas, pages] : store->atlases) {
     for (const Page& page : pages) {
-      if (page.texture->isAwaited && page.texture->isWanted) add(page.loader->file());
+      if (!page.texture->isAwaited || !page.texture->isWanted) continue;
+      for (const fs::path& file : page.loader->files()) add(file);
     }
   }
   return files;
