@@ -4,7 +4,7 @@
 import {createHash} from "node:crypto";
 import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
-import {basename, join, resolve} from "node:path";
+import {basename, extname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 
 import {networks, throttle} from "./first_visit.mjs";
@@ -82,12 +82,12 @@ async function networkLostAndBack(browser, address) {
 // The first answer for a picture that Home needs has a byte changed: the page fetches it again and uses that.
 async function corruptedFile(browser, address, served) {
   begin("opening the page while a picture comes corrupted");
-  served.corrupt = "character-0.full.";
+  served.corrupt = "character-0.colour.";
   served.asked.length = 0;
   const phone = await Phone.startIn(browser, {address});
   await waitForGame(phone);
   await playerOn(phone).playUntil(home);
-  const times = served.asked.filter((name) => name.startsWith("character-0.full.")).length;
+  const times = served.asked.filter((name) => name.startsWith("character-0.colour.")).length;
   check(served.corrupt === null && times === 2, `the corrupted picture was asked for ${times} times`);
   shouldBeClean(phone);
   await phone.close();
@@ -103,7 +103,7 @@ function changedBuild(folder) {
   const find = (start) => `files/${files.find((name) => name.startsWith(start))}`;
   const [tick, button, list] = [find("tick."), find("button."), find("delivery.")];
   const bytes = readFileSync(join(folder, button));
-  const changed = `files/tick.${hashOf(bytes)}.effect`;
+  const changed = `files/tick.${hashOf(bytes)}${extname(tick)}`;
   writeFileSync(join(folder, changed), bytes);
   rmSync(join(folder, tick));
   const oldSize = readFileSync(join(built, tick)).length;
