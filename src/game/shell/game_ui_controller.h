@@ -91,7 +91,6 @@ class GameUIController : public Singleton<GameUIController> {
   Ref<PopUp> CurrentPopup;  // Only PopUp reads and writes it.
 
   void Start() override;
-  void Update() override;
 
   // Stages and transitions.
   static bool IsUIMatchWidth();
@@ -165,7 +164,6 @@ class GameUIController : public Singleton<GameUIController> {
 
   Tween coverLift;
   bool isUION = true;
-  bool hasToldOutOfRoom_ = false;
   // By coin text, the counts begun on it. Only the last of them writes it.
   std::map<const Text*, int> countsBegun;
 };
