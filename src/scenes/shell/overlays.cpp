@@ -81,7 +81,7 @@ void BuildToasts(GameUIController& hub, Node parent) {
 
 // Under the top bar, clear of the toasts, over everything else and for as long as saving fails; it takes no presses.
 void BuildSaveNotice(Node parent) {
-  const Node notice = parent.Group("SaveNotice");
+  const Node notice = parent.Group("SaveNotice").Fill();
   const auto watcher = notice.Add<SaveNotice>();
   const Node banner = notice.Image("Banner", "ui/toast").Pin(Align::kTop, 0, -style::kTopBarHeight - 52).Size(960, 92);
   watcher->banner = banner;
