@@ -357,6 +357,13 @@ std::string InPlayersWords(const std::system_error& failure) {
   return "the disk does not take it";
 }
 
+void RemoveDraft() {
+  try {
+    Storage::Files().Remove(InFolder(kDraft));
+  } catch (const std::system_error&) {
+  }  // What refuses a file may refuse its removal too.
+}
+
 // A real write, sync and rename over each file that a flush replaces, since a folder can take a file's name and then
 // refuse its bytes, or refuse to have somebody else's file replaced. Each file gets back its own bytes; whatever fails,
 // the draft goes again.
@@ -379,10 +386,7 @@ void TryWriting() {
     }
     files.Sync(Storage::DataFolder());
   } catch (const std::system_error& failure) {
-    try {
-      files.Remove(InFolder(kDraft));
-    } catch (const std::system_error&) {
-    }  // What refuses a file may refuse its removal too; a flush writes it afresh.
+    RemoveDraft();
     if (!MayMend(failure)) {
       throw std::runtime_error(fmt::format("cannot write in the data folder {} ({}); choose another with --data-dir",
                                            Storage::DataFolder().string(), failure.what()));
@@ -399,9 +403,14 @@ void Flush() {
   files.MakeFolder(Storage::DataFolder());
   SetAsideStill();
   files.Write(InFolder(kDraft), Serialize(prefs->generation + 1));
-  files.Sync(InFolder(kDraft));
-  if (files.Exists(InFolder(kStore))) files.Rename(InFolder(kStore), InFolder(kBackup));
-  files.Rename(InFolder(kDraft), InFolder(kStore));
+  try {
+    files.Sync(InFolder(kDraft));
+    if (files.Exists(InFolder(kStore))) files.Rename(InFolder(kStore), InFolder(kBackup));
+    files.Rename(InFolder(kDraft), InFolder(kStore));
+  } catch (const std::system_error&) {
+    RemoveDraft();  // The next flush writes it afresh.
+    throw;
+  }
   files.Sync(Storage::DataFolder());
   ++prefs->generation;
 }

@@ -69,7 +69,9 @@ Record Load(const std::string& key, Record fresh = {}) {
   } catch (const std::exception&) {
   }
   Log::Warning("{} has no sound copy, and {}", key, whole ? "is repaired" : "starts anew");
-  return whole.value_or(fresh);
+  const Record record = whole.value_or(fresh);
+  Prefs::SetString(key, WriteRecord(record));  // So that the damage is told once, and kept only as the copy.
+  return record;
 }
 
 void Store(const std::string& key, const std::string& text) {
