@@ -17,8 +17,10 @@ const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
 const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
 const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
 const pictureComingBack = "Getting the picture back…";
-// What the store logs at each flush that the browser refuses.
-const notSaved = /progress is not saved, and will be tried again/;
+// What the store logs at each flush that the browser refuses, and at a start that it refuses.
+const notSaved = /progress is not (being )?saved/;
+// What the game says on every screen meanwhile.
+const gameNotSaved = "Progress is not being saved: this browser is not keeping it";
 
 // What the page shows in place of the game: its message and whether it offers to try again.
 function shown(phone) {
@@ -131,6 +133,9 @@ async function storageRefused(browser, address) {
   let now = await state();
   check(now.notices.length === 1 && now.notices[0] === notKept,
     `with storage refused, the page told [${now.notices.join(" | ")}]`);
+  const screen = await glance(phone);
+  check(screen.objects.some((object) => object.text === gameNotSaved),
+    `with storage refused, the game did not say so: ${screen.describe()}`);
 
   begin("playing on with the browser's storage full");
   await phone.page.evaluate(() => (korvaStorage = "full"));
