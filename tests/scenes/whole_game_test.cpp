@@ -53,13 +53,12 @@ TEST(WholeGame, ThreeDaysFromAnEmptyFolder) {
 struct Stage {
   const char* shows;
   int day, coins;
-  int forfeited = 0;  // By quitting before the claim.
 
   friend void PrintTo(const Stage& stage, std::ostream* out) { *out << stage.shows; }
 };
 constexpr Stage kStages[] = {
     {"AdClose", 0, 0},       {"Start/Face", 0, 0},      {"Ingredients/List", 0, 0},    {"CutGuide", 0, 0},
-    {"FinishedPlate", 0, 0}, {"Live/Plate/Food", 0, 0}, {"RewardCoin/Amount", 0, 150}, {"Meter/Claim", 1, 150, 200},
+    {"FinishedPlate", 0, 0}, {"Live/Plate/Food", 0, 0}, {"RewardCoin/Amount", 0, 150}, {"Meter/Claim", 1, 150},
     {"NewDay", 1, 350},      {"LoginBonus", 1, 350},    {"MissionsPopup", 1, 750}};
 
 class InAnyStage : public testing::TestWithParam<Stage> {
@@ -77,7 +76,7 @@ TEST_P(InAnyStage, QuittingLosesNothingThatWasSaved) {
   // Nor does it bar the way to the first mission's reward and the menu.
   PlayUntilSeen(game, "Menu/Mart");
   game.Wait(4);  // The mission counts once its coins have landed.
-  EXPECT_EQ(SavedGame().Coin, std::rbegin(kStages)->coins - GetParam().forfeited) << "each reward is paid once";
+  EXPECT_EQ(SavedGame().Coin, std::rbegin(kStages)->coins) << "each reward is paid once, a live's after a quit too";
 }
 
 TEST_P(InAnyStage, ResizingLeavesTheGamePlayable) {

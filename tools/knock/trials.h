@@ -31,6 +31,8 @@ int RollbackSeries(const std::filesystem::path& root);
 void RollbackTrial(int number, const std::filesystem::path& folder);
 int DoubleDamageSeries(const std::filesystem::path& root);
 void DoubleDamageTrial(int number, const std::filesystem::path& folder);
+int OwedCount();
+void OwedTrial(int number, const std::filesystem::path& folder);
 
 // Trials look at what is left afterwards, so their player need not play at the full frame rate.
 inline constexpr float kCheapFrame = 1 / 20.f;

@@ -20,6 +20,11 @@ namespace Key = Constants::Prefs;
 const std::string kDataKey = std::string(Constants::PackageName) + ".gamedata";
 const std::string kStatsKey = std::string(Constants::PackageName) + ".gamestats";
 const std::string kTasksKey = std::string(Constants::PackageName) + ".tasks";
+const std::string kOwedKey = std::string(Constants::PackageName) + ".owed";
+
+// A grant gives no more bags at once; more is damage, which would open bags without end.
+constexpr int kMostOwedBags = 3;
+constexpr int kMostWheelGift = 6;
 
 // No play gets this far; a stored count beyond it is damage, and would overflow or exhaust memory.
 constexpr int kLargestCount = 1'000'000;
@@ -126,7 +131,7 @@ std::vector<int> ParseOwned(std::string& text, int firstItem, int itemCount) {
 void ExpectKinds() {
   using enum Prefs::Kind;
   std::map<std::string, Prefs::Kind, std::less<>> kinds;
-  for (const std::string& key : {kDataKey, kStatsKey, kTasksKey}) kinds.emplace(key, String);
+  for (const std::string& key : {kDataKey, kStatsKey, kTasksKey, kOwedKey}) kinds.emplace(key, String);
   for (const char* key :
        {Key::DonatedLive, Key::FanOfferPaidLive, Key::LastFreeSpin, Key::LastLogin, Key::MissionsDealtOn})
     kinds.emplace(key, String);
@@ -180,6 +185,8 @@ void DataController::LoadData() {
   LoadDecor();
   Stats = Load<GameStats>(kStatsKey);
   TaskSaves = Load<TaskSaveData>(kTasksKey);
+  Owed = Load<OwedRecord>(kOwedKey);
+  RepairOwed();
   LoadLooseKeys();
 }
 
@@ -187,6 +194,13 @@ void DataController::RepairCounters() {
   Data.DayIndex = Checked("DayIndex", Data.DayIndex, 0, kLargestCount, 0);
   Data.LiveTaskIndex = Checked("LiveTaskIndex", Data.LiveTaskIndex, 0, kLargestCount, 0);
   Data.Coin = Checked("Coin", Data.Coin, 0, std::numeric_limits<int>::max(), 0);
+}
+
+void DataController::RepairOwed() {
+  Owed.LiveReward = Checked("owed live reward", Owed.LiveReward, 0, kLargestCount, 0);
+  Owed.Order = Checked("owed order", Owed.Order, 0, kLargestCount, 0);
+  Owed.WheelGift = Checked("owed wheel gift", Owed.WheelGift, 0, kMostWheelGift, 0);
+  Owed.Bags = Checked("owed bags", Owed.Bags, 0, kMostOwedBags, 0);
 }
 
 void DataController::LoadDecor() {
@@ -230,8 +244,16 @@ std::optional<int> DataController::DaysSinceLastLogin() const {
   return Calendar::DaysBetween(*date, Calendar::Today());
 }
 
-void DataController::SaveData() { Store(kDataKey, WriteRecord(Data)); }
+void DataController::SaveData() {
+  Prefs::SetString(kOwedKey, WriteRecord(Owed));
+  Store(kDataKey, WriteRecord(Data));
+}
 void DataController::SaveStats() { Store(kStatsKey, WriteRecord(Stats)); }
 void DataController::SaveTasks() { Store(kTasksKey, WriteRecord(TaskSaves)); }
+
+void DataController::SaveDataAndTasks() {
+  Prefs::SetString(kTasksKey, WriteRecord(TaskSaves));
+  SaveData();
+}
 
 }  // namespace korva

@@ -14,6 +14,7 @@ class DataController : public SelfRegistering<DataController> {
   GameData Data;
   GameStats Stats;
   TaskSaveData TaskSaves;
+  OwedRecord Owed;  // Goes out with every SaveData, and with SaveDataAndTasks.
 
   // Read from their preferences at start; the features that change them write them back.
   std::string LastLogin;
@@ -29,18 +30,22 @@ class DataController : public SelfRegistering<DataController> {
   void SaveData();
   void SaveStats();
   void SaveTasks();
+  // Both records in one flush, for a change that concerns both.
+  void SaveDataAndTasks();
 
   // Whole days from the last login-bonus claim to today; none when the date is empty or unreadable.
   std::optional<int> DaysSinceLastLogin() const;
 
  private:
   void RepairCounters();
+  void RepairOwed();
   void LoadDecor();
   void LoadLooseKeys();
 };
 
 inline GameData& SavedGame() { return DataController::Instance()->Data; }
 inline void SaveGame() { DataController::Instance()->SaveData(); }
+inline OwedRecord& Owed() { return DataController::Instance()->Owed; }
 
 // Switches are stored as ints, and only 1 is on.
 bool IsPrefOn(const char* key, bool byDefault = false);

@@ -22,8 +22,10 @@ void VisitMembers(Record& r, Visitor visit) {
     MEMBER(LiveTaskIndex), MEMBER(Levels), MEMBER(DecorItemInUseIDs), MEMBER(IngredientIDs), MEMBER(DecorItemIDs);
   } else if constexpr (std::same_as<const Record, const GameStats>) {
     MEMBER(GamePlayCount), MEMBER(TotalScore);
-  } else {
+  } else if constexpr (std::same_as<const Record, const TaskSaveData>) {
     MEMBER(TaskIndex), MEMBER(IDs), MEMBER(TaskDone);
+  } else {
+    MEMBER(LiveReward), MEMBER(Order), MEMBER(WheelGift), MEMBER(Bags);
   }
 #undef MEMBER
 }
@@ -86,8 +88,10 @@ Record ReadRecord(const std::string& text) {
 template std::string WriteRecord(const GameData&);
 template std::string WriteRecord(const GameStats&);
 template std::string WriteRecord(const TaskSaveData&);
+template std::string WriteRecord(const OwedRecord&);
 template GameData ReadRecord(const std::string&);
 template GameStats ReadRecord(const std::string&);
 template TaskSaveData ReadRecord(const std::string&);
+template OwedRecord ReadRecord(const std::string&);
 
 }  // namespace korva

@@ -1,4 +1,4 @@
-// The three saved records, and their JSON texts. Members are stored under their own names, in this order.
+// The saved records, and their JSON texts. Members are stored under their own names, in this order.
 #pragma once
 
 #include <string>
@@ -33,6 +33,17 @@ struct TaskSaveData {
   int TaskIndex = 0;     // The first mission that is not done.
   std::vector<int> IDs;  // Positions in the mission catalogue.
   std::vector<bool> TaskDone;
+};
+
+// What the player has paid for or earned and not yet been given. It goes out in the flush that took the coins or
+// counted the deed, so that the first Home after the app was ended gives it, once.
+struct OwedRecord {
+  int LiveReward = 0;  // The completion panel's base reward, from the end of a live to its claim.
+  int Order = 0;       // The price of the bought foods not yet eaten, from the payment to the end of their live.
+  int WheelGift = 0;   // The gift of a spin, from its start to its payment.
+  int Bags = 0;        // Mystery bags given and not yet torn open.
+
+  bool IsEmpty() const { return LiveReward == 0 && Order == 0 && WheelGift == 0 && Bags == 0; }
 };
 
 template <class Record>

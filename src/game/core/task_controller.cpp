@@ -1,5 +1,7 @@
 #include "game/core/task_controller.h"
 
+#include <fmt/core.h>
+
 #include <numeric>
 
 #include "engine/core/log.h"
@@ -68,6 +70,8 @@ void TaskController::RollRequirement(TaskData& task) const {
 }
 
 void TaskController::ResetTaskList() {
+  // All done but never claimed, as when the popup was not opened again that day: it pays with the deal, in its flush.
+  const int unclaimed = IsAllTasksDone ? ListReward() : 0;
   CurrentTasks.clear();
   if (SavedGame().DayIndex == 0) {
     CurrentTasks.push_back(Tasks.at(0));
@@ -89,12 +93,15 @@ void TaskController::ResetTaskList() {
   CountDone();
   SetRewardPending(false);
   Prefs::SetString(Constants::Prefs::MissionsDealtOn, Calendar::Format(Calendar::Today()));  // Goes with the list.
-  DataController::Instance()->SaveTasks();
+  if (unclaimed == 0) return DataController::Instance()->SaveTasks();
+  SavedGame().AddCoin(unclaimed);
+  DataController::Instance()->SaveDataAndTasks();
+  Hub().GiveBack(unclaimed, fmt::format("Missions reward: +{} Coin", unclaimed));
 }
 
 bool TaskController::IsDealtToday() const {
   const auto dealt = Calendar::Parse(Prefs::GetString(Constants::Prefs::MissionsDealtOn));
-  return dealt && Calendar::DaysBetween(*dealt, Calendar::Today()) <= 0;
+  return dealt && Calendar::DaysBetween(*dealt, Calendar::Today()) == 0;
 }
 
 void TaskController::CountDone() {

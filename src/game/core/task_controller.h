@@ -37,7 +37,7 @@ class TaskController : public Singleton<TaskController> {
   void ClaimMissionReward(ObjectRef rewardTransform, Action callback);
   // What the current list pays when all of it is done.
   int ListReward() const;
-  // The list in hand was dealt today, or on a later date by a clock since set back.
+  // The list in hand was dealt today. One dealt on a later date, by a clock set ahead, is not today's.
   bool IsDealtToday() const;
   // The first day's single mission is done, and not yet claimed.
   bool IsFirstRewardWaiting() const { return IsAllTasksDone && CurrentTasks.size() <= 1; }

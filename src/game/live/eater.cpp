@@ -25,6 +25,7 @@ Ref<FoodItem> FoodOf(const BoxCollider2D& collider) {
 void Refund(FoodItem& food) {
   const int refund = static_cast<int>(food.Data().Price * food.Data().MukbangRewardRatio);
   SavedGame().AddCoin(refund);
+  Owed().Order = std::max(0, Owed().Order - food.Data().Price);  // Eaten, so no longer to be refunded.
   SaveGame();
   GameUIController& hub = Hub();
   hub.ShowRewardCoin(refund, &food);

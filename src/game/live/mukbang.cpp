@@ -81,7 +81,12 @@ void Mukbang::End() {
   Character().SetState(CharacterInteractionState::Happy);
   if (Character().HasPet()) PetController::Instance()->SetState(CharacterInteractionState::Happy);
   ui->ShowComplete();
-  StageController::Instance()->CompleteLive(Task.Type == TaskType::LiveSushiMaking);
+  // The panel's base reward is owed in the flush that counts the live, or, for a bought live, that ends its order.
+  Owed().LiveReward = TaskController::Instance()->LiveReward(Task.Type);
+  Owed().Order = 0;
+  const bool isLiveSushi = Task.Type == TaskType::LiveSushiMaking;
+  StageController::Instance()->CompleteLive(isLiveSushi);
+  if (!isLiveSushi) SaveGame();
 }
 
 }  // namespace korva

@@ -53,6 +53,7 @@ void Rewardometer::OnClaim() {
 
 void Rewardometer::UpdateCoin(int amount) {
   SavedGame().AddCoin(amount);
+  Owed().LiveReward = 0;
   SaveGame();
   const auto countAndLeave = [amount] {
     Hub().UpdateCoin({}, amount, kCountTime, {StageController::Instance(), &StageController::NextLevel});

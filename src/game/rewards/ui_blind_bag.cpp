@@ -23,6 +23,8 @@ constexpr float kFadeTime = 0.2f, kPopTime = 0.3f;
 constexpr float kCoinsFadeIn = 0.1f, kCoinsStay = 1, kCoinsFadeOut = 0.5f;
 constexpr float kContinueDelay = 1, kContinueFadeTime = 0.3f;
 constexpr float kHintDelay = 2, kHintFadeTime = 0.5f;
+void TakeOwedBag() { Owed().Bags = std::max(0, Owed().Bags - 1); }
+
 // A draw on the very edge of a kind belongs to it, however the sum was rounded.
 constexpr float kRateTolerance = 1e-5f;
 
@@ -91,6 +93,7 @@ void UIBlindBag::GetReward() {
 void UIBlindBag::PayCoins() {
   const int amount = coinRewardRange.RandomValue();
   SavedGame().AddCoin(amount);
+  TakeOwedBag();
   SaveGame();
   PlaySound(sfxCoins);
   Tween::Alpha(itemAvatar, 1, kCoinsFadeIn);
@@ -122,6 +125,7 @@ bool UIBlindBag::PayItem() {
   }
   Tween::Alpha(animAura, 1, kFadeTime);
   Invoke(&UIBlindBag::ShowContinue, kContinueDelay);
+  TakeOwedBag();
   SaveGame();
   canvas->interactable = false;
   return true;
@@ -142,6 +146,8 @@ void UIBlindBag::WatchAdsContinue() { Ads().ShowRewardedVideo({this, &UIBlindBag
 
 void UIBlindBag::OnContinue() {
   LogEvent("ads_unlock_blind_bag_continue");
+  ++Owed().Bags;
+  SaveGame();
   ShowUp(true);
   Ads().HideMREC();
 }
@@ -151,6 +157,7 @@ void UIBlindBag::EnableDismiss() { bg->raycastTarget = true; }
 void UIBlindBag::Hide() {
   if (!canBeDismiss) return;
   Ads().HideMREC();
+  if (Owed().Bags > 0) return ShowUp(true);  // Two were owed to a start after an end.
   eSpark->Stop();
   CanvasGate::FadeOut(canvas, kFadeTime);
   Hub().RefreshHome();  // A prize lights the decor dot.

@@ -97,13 +97,14 @@ void UIDailyBonus::GrantCoins() {
   const ObjectRef cell = listDailyBonusItems[currentDay];
   canHide = !hasBag;  // The bag opens when the coins have landed.
   SavedGame().AddCoin(amount);
+  if (hasBag) ++Owed().Bags;  // In the claim's flush, with the coins.
   Hub().ShowRewardCoin(amount, cell);
   const auto onLanded = [this, amount, hasBag] {
     Hub().UpdateCoin({}, amount);
     canHide = true;
     if (!hasBag) return;
     Hide();
-    Hub().ShowBlindBagUnlock();
+    Hub().OpenOwedBlindBag();
   };
   Hub().ShowFlyingCoinsFrom(cell, amount / GameUIController::kCoinsPerIcon, {this, onLanded});
 }

@@ -33,12 +33,13 @@ void SetFreeSpin(bool isFree) {
   Prefs::Save();
 }
 
-// Whether today's free spin is still to be given. A store from before the day of the last one was kept has the claim
-// date of the login gift in its place, which alone would give a spin at every check until the gift is claimed.
+// Whether today's free spin is still to be given. One given on a later date, by a clock set ahead, was not today's. A
+// store from before the day of the last one was kept has the claim date of the login gift in its place, which alone
+// would give a spin at every check until the gift is claimed.
 bool IsDaysSpinDue() {
-  const auto given = Calendar::Parse(Prefs::GetString(Constants::Prefs::LastFreeSpin));
-  const std::optional<int> days =
-      given ? Calendar::DaysBetween(*given, Calendar::Today()) : DataController::Instance()->DaysSinceLastLogin();
+  if (const auto given = Calendar::Parse(Prefs::GetString(Constants::Prefs::LastFreeSpin)))
+    return Calendar::DaysBetween(*given, Calendar::Today()) != 0;
+  const std::optional<int> days = DataController::Instance()->DaysSinceLastLogin();
   return !days || *days > 0;
 }
 
@@ -95,13 +96,21 @@ void UILuckySpin::OnButtonSpin() {
   if (!DataController::Instance()->IsFreeSpin) {
     return Ads().ShowRewardedVideo({this, &UILuckySpin::SpinWheel}, "Lucky Spin");
   }
-  SpinWheel();
-  SetFreeSpin(false);
+  Spin(true);
 }
 
-void UILuckySpin::SpinWheel() {
+void UILuckySpin::SpinWheel() { Spin(false); }
+
+// The gift is drawn as the wheel starts, and owed from the flush that spends the spin until it is paid.
+void UILuckySpin::Spin(bool spendsFreeSpin) {
+  DataController& data = *DataController::Instance();
+  if (!data.IsFreeSpin) LogEvent("ads_lucky_spin");
+  if (spendsFreeSpin) {
+    data.IsFreeSpin = false;
+    Prefs::SetInt(Constants::Prefs::IsFreeSpin, 0);
+  }
   StartCoroutine(CoSpinWheel());
-  if (!DataController::Instance()->IsFreeSpin) LogEvent("ads_lucky_spin");
+  SaveGame();
 }
 
 int UILuckySpin::GiftOf(int draw) const {
@@ -123,7 +132,7 @@ Routine UILuckySpin::CoSpinWheel() {
   // Without its whole turns, which would be taken off this spin's.
   const float startAngle = std::fmod(luckyWheel->Angle(), CIRCLE);
   luckyWheel->SetAngle(startAngle);
-  const int giftID = RandomIDGift();
+  const int giftID = Owed().WheelGift = RandomIDGift();
   const float turn = angleOfGift * giftID + numberCircleRotate * CIRCLE - startAngle;
   for (currentTime = 0; currentTime < timeRotate;) {
     co_await WaitEndOfFrame{};
@@ -158,7 +167,11 @@ void UILuckySpin::RestoreButton() {
 }
 
 void UILuckySpin::Pay(int giftID) {
-  if (giftID < kCoins1 || giftID > kSpecialGift) return RestoreButton();
+  Owed().WheelGift = 0;  // Each way of paying saves.
+  if (giftID < kCoins1 || giftID > kSpecialGift) {
+    SaveGame();
+    return RestoreButton();
+  }
   onStop();
   switch (giftID) {
     case kCoins1: return ShowCoin(coinReward_1);
@@ -186,6 +199,25 @@ void UILuckySpin::PaySpecialGift() {
     RestoreButton();
     SetSpecialGift();
   });
+}
+
+int UILuckySpin::GiveUnpaid(int giftID) {
+  switch (giftID) {
+    case kCoins1: return coinReward_1;
+    case kCoins2: return coinReward_2;
+    case kCoins3: return coinReward_3;
+    case kCoins4: return coinReward_4;
+    case kBag: ++Owed().Bags; return 0;
+    case kSpecialGift: {
+      if (!SetSpecialGift()) return coinReward_5;
+      const int outfit = DataController::Instance()->DecorIDSpecialGift;
+      AssetController::Instance()->ClaimDecorItemID(kOutfits, outfit);
+      Hub().ShowNewItem(nullptr, Character().GetSkinByID(outfit), nullptr, false, kOutfits);
+      SetSpecialGift();
+      return 0;
+    }
+    default: return 0;
+  }
 }
 
 bool UILuckySpin::SetSpecialGift() {

@@ -67,9 +67,13 @@ class UILuckySpin : public Component {
   // Keeps the offer while it can be won, and else draws another. False when there is none.
   bool SetSpecialGift();
   void ShowCoin(int coin);
+  // Gives the gift of a spin that an end of the app cut off, without the turn: the coins it pays are the caller's to
+  // give, a bag is owed, an outfit is given here.
+  int GiveUnpaid(int giftID);
 
  private:
   void SetButtonLook(bool isFree);
+  void Spin(bool spendsFreeSpin);
   void PutButtonAway();
   void RestoreButton();
   void TurnTo(float angle);

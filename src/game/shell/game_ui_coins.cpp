@@ -29,9 +29,12 @@ void GameUIController::UpdateCoin(Ref<Text> text, int changeValue, float duratio
   // running goes on to its callback, but no longer writes: it would end on the total from before this change.
   const double target = SavedGame().Coin;
   const int count = ++countsBegun[text.get()];
-  const auto show = [this, text, target, changeValue, count](float done) {
+  const auto shown = coinsShown.find(text.get());
+  const double start = shown != coinsShown.end() ? shown->second : target - changeValue;
+  const auto show = [this, text, target, start, count](float done) {
     if (!text || countsBegun[text.get()] != count) return;
-    const double value = std::clamp<double>(target - changeValue * (1.0 - done), 0, std::numeric_limits<int>::max());
+    const double value = std::clamp<double>(start + (target - start) * done, 0, std::numeric_limits<int>::max());
+    coinsShown[text.get()] = value;
     text->SetText(Extensions::ToString(static_cast<int>(value), true));
   };
   Tween::Value(0, 1, duration, {this, show}).OnComplete(callback);

@@ -59,7 +59,9 @@ void GameUIController::SwitchStageUI() {
   }
   if (eVictory) eVictory->StopAndClear();
   LiftCover(kStageFadeTime, 0, {this, [this] {
-                                  if (GlobalController::CurrentStage == StageScreen::Home) uiLuckySpin->CheckFreeSpin();
+                                  if (GlobalController::CurrentStage != StageScreen::Home) return;
+                                  GiveOwed();
+                                  uiLuckySpin->CheckFreeSpin();
                                 }});
 }
 

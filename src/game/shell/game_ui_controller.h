@@ -128,6 +128,12 @@ class GameUIController : public Singleton<GameUIController> {
   void ShowBlindBagConfirm();
   void WatchAdsGetBlindBag();
   void ShowBlindBagUnlock();
+  // Opens a bag that was owed already, as the login gift's is from its claim on.
+  void OpenOwedBlindBag();
+  // What an end of the app kept from the player: given at the first Home of a run, once.
+  void GiveOwed();
+  // Coins already added and saved, shown with a notice of why, when the screen that would have shown them is gone.
+  void GiveBack(int coins, std::string_view notice);
   void ShowNewItem(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag, int category);
   void ShowCoinOfferPopup(Callback<Ref<ConsumableShopBundle>> onGetCoinCallback);
   void ShowRateUs();
@@ -166,6 +172,9 @@ class GameUIController : public Singleton<GameUIController> {
   bool isUION = true;
   // By coin text, the counts begun on it. Only the last of them writes it.
   std::map<const Text*, int> countsBegun;
+  // By coin text, the number it shows, where a count begins: a total already changed again, by coins spent while
+  // others fly in, would have it start from a number that it never held.
+  std::map<const Text*, double> coinsShown;
 };
 
 inline GameUIController& Hub() { return *GameUIController::Instance(); }

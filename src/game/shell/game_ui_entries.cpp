@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "game/cooking/mini_game.h"
 #include "game/core/constants.h"
+#include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
 #include "game/live/character_graphic_controller.h"
 #include "game/live/ui_reward_message.h"
@@ -70,6 +71,12 @@ void GameUIController::WatchAdsGetBlindBag() {
 }
 
 void GameUIController::ShowBlindBagUnlock() {
+  ++Owed().Bags;  // Paid for, by a video or a spin, and not yet torn.
+  SaveGame();
+  OpenOwedBlindBag();
+}
+
+void GameUIController::OpenOwedBlindBag() {
   uiBlindBag->ShowUp(false);
   LogEvent("ads_unlock_blind_bag");
 }

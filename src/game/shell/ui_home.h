@@ -17,6 +17,8 @@ class UIRequestDialog;
 
 class UIHome : public Component {
  public:
+  // Screens that open over Home, such as the settings and the coin shop: the mart's dialog waits until they close.
+  std::vector<Ref<CanvasGroup>> screensOver;
   Ref<CanvasGroup> canvas, menu, btnLive, btnMinimart, btnDelivery;
   std::vector<ObjectRef> uiToTurnOffOnFanPage, buttonsUnlockedAfterMinimart;
   std::vector<int> dayUnlockMenuButtons;  // By StageScreen: the day, counted from 1, on which its button opens.

@@ -101,6 +101,7 @@ void UIMiniMart::OnPurchaseComplete() {
   purchaseConfirmCanvas->blocksRaycasts = false;
   btnExit->SetActive(false);
   SavedGame().AddCoin(-totalPrice);
+  Owed().Order += totalPrice;  // Refunded by the next start, if the live does not eat it.
   SaveGame();
   PlaySound(sfxPurchase);
   Hub().UpdateCoin({}, -totalPrice, GameUIController::kCountTime, {this, [this] { StartCoroutine(CoStartMukbang()); }});

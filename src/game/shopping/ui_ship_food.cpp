@@ -103,6 +103,7 @@ void UIShipFood::OnPurchase() {
   paymentSuccess->SetActive(true);
   PlaySound(sfxPurchaseComplete);
   SavedGame().AddCoin(-totalCost);
+  Owed().Order += totalCost;  // Refunded by the next start, if the live does not eat it.
   SaveGame();
   Hub().UpdateCoin({}, -totalCost, GameUIController::kCountTime, {this, &UIShipFood::SendCourier});
   canvasOrderlist->blocksRaycasts = false;

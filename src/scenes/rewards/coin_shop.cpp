@@ -4,6 +4,7 @@
 #include "game/rewards/consumable_shop_ui.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/ui_button.h"
+#include "game/shell/ui_home.h"
 #include "game/shell/ui_offer.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/animations.h"
@@ -68,6 +69,7 @@ void BuildShop(GameScene& scene) {
   const Node screen = scene.dialogs.Group("CoinShop").Fill().Hidden();
   const Ref<ConsumableShopUI> shop = scene.hub->consumableShop = screen.Add<ConsumableShopUI>();
   shop->canvas = screen;
+  scene.home->screensOver.push_back(shop->canvas);
   shop->btnSetting = scene.btnSetting;
   shop->btnCoinPlus = scene.btnCoinPlus;
   shop->buttonCoinField = scene.buttonCoinField;

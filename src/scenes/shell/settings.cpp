@@ -2,6 +2,7 @@
 #include "game/core/global_controller.h"
 #include "game/shell/canvas_gate.h"
 #include "game/shell/game_ui_controller.h"
+#include "game/shell/ui_home.h"
 #include "game/shell/ui_rate_us.h"
 #include "game/shell/ui_settings.h"
 #include "game/shell/ui_toggle_sprite_swap.h"
@@ -33,6 +34,7 @@ void BuildSettings(GameScene& scene) {
              card = kit::BelowAd(kit::Card(modal, {860, 860}, "Settings"));
   const auto settings = modal.Add<UISettings>();
   settings->canvas = modal;
+  scene.home->screensOver.push_back(settings->canvas);
   settings->tgSound = BuildSwitch(card, "Sound", "ui/icon_sound", 250);
   settings->tgBgm = BuildSwitch(card, "Music", "ui/icon_music", 92);
   settings->tgHaptic = BuildSwitch(card, "Vibration", "ui/icon_haptic", -66);

@@ -39,6 +39,13 @@ TEST(LoginBonus, TenDaysGiveOneCellEachThroughASkippedDayAndAClockSetBack) {
     game.Restart();  // While the coins fly.
     EXPECT_FALSE(game.IsVisible(kClaim));
     EXPECT_EQ(SavedGame().Coin, coins + day.coins);
+    if (day.date == 13) {  // The gift's bag was cut off with the coins' flight, and opens until it is torn.
+      game.WaitFor("SwipeHint/Hand");
+      game.Drag({150, 400}, {390, 400}, 0.1f);
+      game.WaitFor("MysteryBag/Shade");
+      game.Tap("MysteryBag/Shade");
+      game.Wait(0.5f);
+    }
     if (day.category >= 0) {
       EXPECT_TRUE(AssetController::Instance()->Owns(day.category, day.item));
       EXPECT_NE(SavedGame().DecorItemInUseIDs[day.category], day.item);
