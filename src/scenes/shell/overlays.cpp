@@ -83,7 +83,7 @@ void BuildToasts(GameUIController& hub, Node parent) {
 void BuildSaveNotice(Node parent) {
   const Node notice = parent.Group("SaveNotice").Fill();
   const auto watcher = notice.Add<SaveNotice>();
-  const Node banner = notice.Image("Banner", "ui/toast").Pin(Align::kTop, 0, -style::kTopBarHeight - 52).Size(960, 92);
+  const Node banner = notice.Image("Banner", "ui/toast").Pin(Align::kTop, 0, -style::kTopBarHeight - 48).Size(960, 84);
   watcher->banner = banner;
   watcher->txtNotice = banner.Label("Text", style::kSmall.WithColor(kWhite)).Fill(40, 8, 40, 8);
   watcher->banner->SetActive(false);
