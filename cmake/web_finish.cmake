@@ -1,5 +1,5 @@
-# After a link of the browser build: lays the page's files beside the game's, and gives the service worker a version
-# made of all of them, so that a new build replaces the old one in the browser's cache.
+# After a link of the browser build: lays the page's files beside the game's, puts every file that the page downloads
+# under a name that carries its content's hash, and writes the service worker that keeps them.
 file(GLOB sources ${PAGE_SOURCES}/*)
 foreach(source ${sources})
   get_filename_component(name ${source} NAME)
@@ -9,18 +9,6 @@ foreach(source ${sources})
 endforeach()
 configure_file(${MAIN_FONT} ${PAGE}/quicksand-bold.ttf COPYONLY)
 execute_process(COMMAND node ${CMAKE_CURRENT_LIST_DIR}/../tools/web/pictures.mjs ${ASSETS} ${PAGE} COMMAND_ERROR_IS_FATAL ANY)
-
-set(files "")
-set(hashes "")
-file(GLOB shipped RELATIVE ${PAGE} ${PAGE}/*)
-list(REMOVE_ITEM shipped service_worker.js)
-list(SORT shipped)
-foreach(name ${shipped})
-  file(SHA256 ${PAGE}/${name} hash)
-  string(APPEND hashes ${hash})
-  string(APPEND files "\"${name}\", ")
-endforeach()
-string(SHA256 VERSION "${hashes}")
-string(SUBSTRING ${VERSION} 0 16 VERSION)
-set(FILES "\"./\", ${files}")
-configure_file(${PAGE_SOURCES}/service_worker.js ${PAGE}/service_worker.js @ONLY)
+string(REPLACE "|" ";" fonts "${FONTS}")
+execute_process(COMMAND node ${CMAKE_CURRENT_LIST_DIR}/../tools/web/delivery.mjs ${PAGE} ${ASSETS}
+                        ${PAGE_SOURCES}/service_worker.js "${GROUPS}" ${fonts} COMMAND_ERROR_IS_FATAL ANY)

@@ -21,32 +21,33 @@ foreach(font MAIN_FONT FALLBACK_FONT SYMBOL_FONT CJK_FONT)
 endforeach()
 add_custom_target(packed-fonts ALL DEPENDS ${packed_fonts})
 
-# The pages of full resolution alone: a phone's screen wants them, and the download counts. The fonts are the
-# desktop's, at the same paths with ".zst" added; those for emoji and for Chinese, Japanese and Korean follow once the
-# game has started.
+# The page downloads the game's files itself, a few at a time, and puts each into the game's memory as it comes: what
+# the splash and Home need before the game starts, the rest while she plays, in the order that the first day reaches
+# it. Each group names the starts of the paths that it takes; what none names comes last.
+set(delivery_groups
+  "home:tables/,rigs/,index.txt,fonts/Quicksand,fonts/DejaVu,pages/ui-,pages/aura-,pages/splash-,pages/character-,pages/decor-,pages/wall_0-,pages/table_0-,clips/button,clips/pop,clips/whoosh,clips/coin_,clips/sparkle,clips/tick"
+  "kitchen:pages/dish_menu-,pages/kitchen-,pages/ingredients-,pages/sushi-,pages/sushi_sheets-,pages/sushi_beds-,pages/sushi_fillings-,clips/cut,clips/roll,clips/filling,clips/topping,clips/correct,clips/wrong,clips/tear,clips/item_pick,clips/scan"
+  "live:pages/chat-,pages/live-,pages/customers-,pages/ads-,clips/bite_,clips/chew_,clips/slurp_,clips/sip_,clips/laugh_,clips/eager_,clips/bad_taste_,clips/message,clips/music_1"
+  "completion:pages/rewards-,pages/sushi_bar-,pages/morning-,clips/fanfare,clips/purchase"
+  "mart:pages/mart_shelf-,pages/mart-,pages/mart_desk-,pages/mart_front-,pages/delivery-,clips/shipper_,clips/unpack_,pages/mart_"
+  "fonts:fonts/")
+list(JOIN delivery_groups "|" delivery_groups)
 target_link_options(korvanest PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -sGL_PREINITIALIZED_CONTEXT=1 -lopenal
-  "-sEXPORTED_RUNTIME_METHODS=[ccall,FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency]"
-  "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered,_korva_take_events,_korva_picture_lost,_korva_touch_ended]"
-  "SHELL:--preload-file ${KORVANEST_ASSETS}@/assets" "SHELL:--exclude-file *.half.zst"
-  "SHELL:--preload-file ${MAIN_FONT_PACKED}@${MAIN_FONT}.zst"
-  "SHELL:--preload-file ${FALLBACK_FONT_PACKED}@${FALLBACK_FONT}.zst")
-add_custom_command(OUTPUT ${KORVANEST_PAGE}/later_fonts.data ${KORVANEST_PAGE}/later_fonts.js
-  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${KORVANEST_PAGE}/later_fonts.data
-          --preload ${SYMBOL_FONT_PACKED}@${SYMBOL_FONT}.zst ${CJK_FONT_PACKED}@${CJK_FONT}.zst
-          --js-output=${KORVANEST_PAGE}/later_fonts.js
-  DEPENDS ${SYMBOL_FONT_PACKED} ${CJK_FONT_PACKED} VERBATIM)
-add_custom_target(later-fonts ALL DEPENDS ${KORVANEST_PAGE}/later_fonts.data)
-add_dependencies(korvanest later-fonts packed-fonts)
-# Every file that goes into the package, since the bake may change a page or a clip and leave the index as it was.
-file(GLOB_RECURSE packaged CONFIGURE_DEPENDS ${KORVANEST_ASSETS}/*)
-list(FILTER packaged EXCLUDE REGEX "\\.half\\.zst$")
-set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${packaged} ${MAIN_FONT_PACKED} ${FALLBACK_FONT_PACKED})
+  "-sEXPORTED_RUNTIME_METHODS=[ccall,FS,addRunDependency,removeRunDependency]"
+  "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered,_korva_take_events,_korva_picture_lost,_korva_touch_ended,_korva_file_arrived]")
+add_dependencies(korvanest packed-fonts)
+set(delivered_fonts "")
+foreach(font MAIN_FONT FALLBACK_FONT SYMBOL_FONT CJK_FONT)
+  list(APPEND delivered_fonts "${${font}_PACKED}=${${font}}.zst")
+endforeach()
+list(JOIN delivered_fonts "|" delivered_fonts)
 
 # Cheap enough to run with every build, so that a changed page is always laid out.
 add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -DPAGE_SOURCES=${page} -DPAGE=${KORVANEST_PAGE} -DMAIN_FONT=${MAIN_FONT}
-          -DASSETS=${KORVANEST_ASSETS} -P ${PROJECT_SOURCE_DIR}/cmake/web_finish.cmake
+          -DASSETS=${KORVANEST_ASSETS} "-DGROUPS=${delivery_groups}" "-DFONTS=${delivered_fonts}"
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_finish.cmake
   COMMENT "Laying out the page" VERBATIM)
 add_dependencies(page korvanest)

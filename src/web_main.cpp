@@ -43,7 +43,7 @@ int main() {
   try {
     game = new Game;
     Machine::OpenScreen(game->window.PixelSize());
-    Launch({.forTesting = Page::HasOption("testing")});
+    Launch({.forTesting = Page::HasOption("testing"), .progressAtStart = Page::LoadedShare()});
     Page::Run([] { game->loop.RunFrame(); });
   } catch (const std::exception& failure) {
     Page::Fail(failure.what());

@@ -1,6 +1,7 @@
 #include "scenes/splash_scene.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/raw_image.h"
@@ -18,6 +19,7 @@
 #include "scenes/kit/animations.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/panels.h"
+#include "scenes/kit/style.h"
 #include "scenes/tables/decor_table.h"
 #include "scenes/tables/task_tables.h"
 
@@ -72,7 +74,7 @@ void BuildHoppingMaki(Node bar) {
   hop->duration = 0.13f;
 }
 
-void BuildLoadingScreen() {
+void BuildLoadingScreen(float progressAtStart) {
   const auto camera = Object::Create("Camera")->Add<Camera>();
   camera->backgroundColor = style::kBlush;
   // The ads' canvas counts on it.
@@ -80,6 +82,7 @@ void BuildLoadingScreen() {
   const Node screen = kit::RootCanvas(ObjectRef(&World::SceneRoot()), "Splash", camera, 0);
   const auto splash = screen.Add<SplashController>();
   splash->canvasScalers.push_back(screen);
+  splash->progressAtStart = progressAtStart;
 
   BuildBackdrop(screen);
   kit::Rays(screen, "Rays", 1500, kWhite).At(0, 220);
@@ -98,9 +101,11 @@ void BuildLoadingScreen() {
 }  // namespace
 
 void BuildSplashScene(const LaunchOptions& options) {
+  // Where the pictures of a screen are still on their way, the splash's hopping roll waits with the player.
+  Graphics::SetWaitingSign({style::kBlush, kit::Sprites("splash/maki", 4)});
   BuildKeptControllers(options);
   BuildSound();
-  BuildLoadingScreen();
+  BuildLoadingScreen(options.progressAtStart);
 }
 
 }  // namespace korva

@@ -57,6 +57,11 @@ void App::Step(float seconds) {
   Calendar::Advance(seconds);
   hasOpenedScene_ = false;
   if (isPaused_) return;
+  // Behind the waiting sign the game stands still, so that what it was about to show opens once it has arrived.
+  if (Graphics::IsCovered()) {
+    Workers::RunWaiting(kHandedOffWork);
+    return;
+  }
   Time::Advance(seconds);
   hasOpenedScene_ = Scenes::ActivateLoaded();
   Assets::KeepSharp(Screen::Density());

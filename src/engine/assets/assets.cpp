@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
@@ -97,6 +99,8 @@ class PageLoader {
   PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
   PageLoader(const PageLoader&) = delete;
 
+  const fs::path& file() const { return file_; }
+
   void Prefetch() {
     if (taken_ || decoder_) return;
     decoder_ = std::make_shared<PageDecoder>(file_, size_);
@@ -139,6 +143,8 @@ struct Store {
   bool isHalfSize = false;
   ByName<std::vector<Page>> atlases;
   std::deque<Page> waiting;
+  std::set<fs::path> arriving, held;
+  std::vector<Page> asked;  // Asked for ahead while on their way.
   ByName<SpriteRef> sprites;
   ByName<ClipRef> clips;
   ByName<RigRef> rigs;
@@ -153,8 +159,10 @@ void UseResolution(bool isHalfSize) {
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
       const Vec2i size = isHalfSize ? page.entry.size / 2 : page.entry.size;
-      page.loader = std::make_shared<PageLoader>(store->folder / page.entry.File(isHalfSize), size);
+      const fs::path file = store->folder / page.entry.File(isHalfSize);
+      page.loader = std::make_shared<PageLoader>(file, size);
       page.texture->Replace(size, [loader = page.loader] { return loader->Take(); });
+      page.texture->isAwaited = store->arriving.contains(file);
     }
   }
 }
@@ -178,8 +186,14 @@ std::string TextOf(std::string_view kind, std::string_view name) {
   return ReadWholeFile(file);
 }
 
-// A page that is loaded already leaves the queue at its turn, at no cost.
+bool IsArriving(const Page& page) { return store->arriving.contains(page.loader->file()); }
+
+// A page that is loaded already leaves the queue at its turn, at no cost. One on its way joins the queue once there.
 void Wait(const Page& page) {
+  if (IsArriving(page)) {
+    if (ranges::count(store->asked, page.texture, &Page::texture) == 0) store->asked.push_back(page);
+    return;
+  }
   if (ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
 }
 
@@ -198,6 +212,12 @@ void Assets::Open(const fs::path& folder, float density) {
     throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
   }
   store = Store{folder};
+  if (const fs::path list = folder / kArrivingFile; fs::exists(list)) {
+    std::istringstream lines(ReadWholeFile(list));
+    for (std::string file; std::getline(lines, file);) {
+      if (!file.empty()) store->arriving.insert(folder / file);
+    }
+  }
   std::vector<TextureRef> textures;
   for (const auto& page : index.pages) {
     store->atlases[page.atlas].push_back({page, textures.emplace_back(std::make_shared<Texture>(page.size))});
@@ -257,8 +277,41 @@ void Assets::Prefetch(const korva::Sprite& sprite) {
 void Assets::UploadAhead() {
   if (store->waiting.empty() || store->waiting.front().loader->IsDecoding()) return;
   if (!store->waiting.front().texture->UploadPart(kBytesUploadedAhead)) return;
+  store->waiting.front().texture->isAwaited = false;
   store->waiting.pop_front();
   DecodeAhead();
 }
+
+}  // namespace korva
+
+namespace korva {
+
+void Assets::Arrive(std::string_view file) {
+  const fs::path path = store->folder / file;
+  if (!store->arriving.erase(path)) return;
+  store->held.erase(path);
+  for (auto& [atlas, pages] : store->atlases) {
+    for (Page& page : pages) {
+      if (page.loader->file() != path) continue;
+      const auto asked = ranges::find(store->asked, page.texture, &Page::texture);
+      // A page that was drawn or asked for stays covered until it is on the device; any other loads when first drawn.
+      if (asked != store->asked.end() || page.texture->isWanted) {
+        Wait(page);
+      } else {
+        page.texture->isAwaited = false;
+      }
+      if (asked != store->asked.end()) store->asked.erase(asked);
+    }
+  }
+  DecodeAhead();
+}
+
+bool Assets::HasArrived(const fs::path& file) { return !store->arriving.contains(file); }
+
+void Assets::Hold(const AudioClip& clip) {
+  if (!HasArrived(clip.file)) store->held.insert(clip.file);
+}
+
+bool Assets::IsHolding() { return !store->held.empty(); }
 
 }  // namespace korva

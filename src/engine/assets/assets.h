@@ -37,5 +37,17 @@ void Prefetch(const korva::Sprite& sprite);
 // For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one.
 void UploadAhead();
 
+// Where the platform downloads the assets while the game runs, the folder's `arriving.txt` lists the files still on
+// their way, a path a line. Until its page has arrived and reached the device, a picture draws nothing and the frame
+// is covered; an effect that is played holds the game until it can be heard, and music starts once it is there.
+inline constexpr char kArrivingFile[] = "arriving.txt";
+// `file` is counted from the folder. A file that was not awaited is ignored.
+void Arrive(std::string_view file);
+bool HasArrived(const std::filesystem::path& file);
+// For AudioSource: an effect that can't be heard yet.
+void Hold(const AudioClip& clip);
+// While an effect that was played is on its way. Pictures hold the frame as they are drawn (Texture::isAwaited).
+bool IsHolding();
+
 }  // namespace Assets
 }  // namespace korva

@@ -16,11 +16,23 @@ void AudioSource::Play() {
   if (!clip || !IsEnabled() || !object()->IsActiveInHierarchy()) return;
   playback_.length = clip->length;
   playback_.firstFrame = Time::Frame();
-  playback_.voice = Audio::StartVoice(*clip, Settings());
+  // A clip on its way: an effect holds the game until it can be heard; music starts when it comes.
+  playback_.isAwaiting = !Assets::HasArrived(clip->file);
+  if (!playback_.isAwaiting) {
+    playback_.voice = Audio::StartVoice(*clip, Settings());
+  } else if (!loop) {
+    Assets::Hold(*clip);
+  }
 }
 
 void AudioSource::Animate() {
   const Voice::Settings settings = Settings();
+  if (playback_.isAwaiting) {
+    if (!Assets::HasArrived(clip->file)) return;
+    playback_.isAwaiting = false;
+    playback_.firstFrame = Time::Frame();
+    playback_.voice = Audio::StartVoice(*clip, settings);
+  }
   if (playback_.voice) playback_.voice->Update(settings);
   if (!IsPlaying() || Audio::IsPaused() || Time::Frame() == playback_.firstFrame) return;
   const float position = playback_.position + Time::UnscaledDelta() * settings.pitch;

@@ -35,8 +35,8 @@ class AudioSource : public Component {
 
     float position = 0, length = 0;
     std::uint64_t firstFrame = 0;
-    bool isPaused = false;
-    std::unique_ptr<Voice> voice;  // It outlasts the clip, because the device runs a little behind.
+    bool isPaused = false, isAwaiting = false;  // The clip's file is on its way.
+    std::unique_ptr<Voice> voice;               // It outlasts the clip, because the device runs a little behind.
   };
 
   void SetPaused(bool isPaused);

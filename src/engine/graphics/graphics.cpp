@@ -14,6 +14,8 @@ namespace korva::Graphics {
 namespace {
 
 constexpr Color kGround = Color::Hex(0x2E2226);
+// Of the waiting sign: so many frames show each of its pictures.
+constexpr int kFramesASign = 8;
 
 // One camera's share of a picture.
 struct View {
@@ -34,6 +36,21 @@ class Studio {
   }
 
   const DrawList& list() const { return list_; }
+
+  // Over the whole picture: the ground, and the sign in its middle. `frame` picks the sign's picture.
+  int Cover(TextureId target, const Rect& viewport, const Affine& screenToPixels, const WaitingSign& sign, int frame) {
+    batcher_.Begin(viewport.Size());
+    Painter painter(batcher_, screenToPixels);
+    const Rect screen{{0, 0}, Screen::Size()};
+    const Placement placement{.rect = screen};
+    painter.Begin(placement, MaskInteraction::None);
+    painter.Quad(nullptr, screen, kWholeTexture, sign.ground);
+    if (!sign.frames.empty()) {
+      const Sprite& picture = *sign.frames[static_cast<std::size_t>(frame) % sign.frames.size()];
+      painter.Picture(picture, Affine::From(screen.Center(), Vec2(1, 0), Vec2(1)), kWhite);
+    }
+    return batcher_.Flush(target, viewport);
+  }
 
   // Returns the number of draw calls.
   int Draw(const View& view) {
@@ -77,7 +94,9 @@ struct State {
   std::function<std::shared_ptr<GraphicsDevice>()> makeDevice;
   std::shared_ptr<GraphicsDevice> device;
   std::unique_ptr<Studio> studio;
-  int drawCalls = 0, framesDrawn = 0;
+  int drawCalls = 0, framesDrawn = 0, coveredFrames = 0;
+  WaitingSign sign;
+  bool isCovered = false;
 };
 PerRun<State> graphics;
 
@@ -116,11 +135,21 @@ void DrawScreen(TextureId target) {
   for (const auto& camera : std::span(cameras).subspan(firstCamera))
     draw(camera->WorldToPixels(Screen::Size()), camera->cullingMask);
   if (cameras.empty()) draw(Affine::From(Screen::Size() / 2.f, Vec2(1, 0), Vec2(kPixelsPerUnit)), Layers::kAll);
+  // A picture that is still on its way has drawn nothing: the frame is not shown as it is.
+  graphics->isCovered = Texture::TakeAwaitedDraws() > 0 || Assets::IsHolding();
+  if (graphics->isCovered) {
+    graphics->drawCalls +=
+        studio.Cover(target, viewport, screenToPixels, graphics->sign, graphics->coveredFrames++ / kFramesASign);
+  }
 }
 
 }  // namespace
 
 void Open(std::function<std::shared_ptr<GraphicsDevice>()> makeDevice) { graphics->makeDevice = std::move(makeDevice); }
+
+void SetWaitingSign(WaitingSign sign) { graphics->sign = std::move(sign); }
+
+bool IsCovered() { return graphics->isCovered; }
 
 const std::shared_ptr<GraphicsDevice>& Device() {
   if (!graphics->device && graphics->makeDevice) graphics->device = graphics->makeDevice();

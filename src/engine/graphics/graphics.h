@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/graphics/layers.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 
 namespace korva::Graphics {
@@ -13,6 +15,16 @@ namespace korva::Graphics {
 void Open(std::function<std::shared_ptr<GraphicsDevice>()> makeDevice);
 // Throws when there is no way to make one.
 const std::shared_ptr<GraphicsDevice>& Device();
+
+// What covers a frame that would show a picture still on its way: the ground, and a sign whose pictures take turns
+// in the middle. They must be at hand from the start.
+struct WaitingSign {
+  Color ground = kWhite;
+  std::vector<SpriteRef> frames;
+};
+void SetWaitingSign(WaitingSign sign);
+// Whether the latest frame was covered: the app waits meanwhile.
+bool IsCovered();
 
 // Draws what the cameras see into Screen::Viewport(), and plain ground round it. Showing it is up to the window.
 // A scene without a camera is seen from the origin, a screen pixel to 1/100 unit.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/per_run.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/graphics_device.h"
 
@@ -11,6 +12,9 @@ namespace korva {
 namespace {
 
 std::size_t bytesInUse = 0;
+int awaitedDraws = 0;
+// What an awaited texture draws with meanwhile: a texel of nothing.
+PerRun<std::unique_ptr<Texture>> nothing;
 
 void Check(const Bitmap& bitmap, Vec2i size) {
   if (bitmap.size != size || bitmap.pixels.size() != std::size_t{4} * size.x * size.y) {
@@ -61,6 +65,12 @@ void Texture::SendRows(int rows) {
 }
 
 TextureId Texture::Upload() {
+  if (isAwaited) {
+    isWanted = true;
+    ++awaitedDraws;
+    if (!*nothing) *nothing = std::make_unique<Texture>(Vec2i(1));
+    return (*nothing)->Upload();
+  }
   if (device_.expired()) {
     Bitmap bitmap;
     if (load_) {
@@ -100,5 +110,7 @@ bool Texture::UploadPart(std::size_t bytes) {
 Bitmap Texture::Read() { return Graphics::Device()->ReadPixels(Upload(), size_); }
 
 std::size_t Texture::BytesInUse() { return bytesInUse; }
+
+int Texture::TakeAwaitedDraws() { return std::exchange(awaitedDraws, 0); }
 
 }  // namespace korva

@@ -35,6 +35,11 @@ class Texture {
 
   // Whether coordinates outside 0..1 wrap round. Counts only before the first drawing.
   bool repeats = false;
+  // While its pixels are on their way: it draws as nothing, and each frame that draws it is counted, so that the
+  // frame can be covered. `isWanted` tells that it was drawn so.
+  bool isAwaited = false, isWanted = false;
+  // How many draws of awaited textures there were since the last call.
+  static int TakeAwaitedDraws();
 
   Vec2i size() const { return size_; }
 

@@ -29,6 +29,7 @@ void SplashController::Start() {
   showAOA = true;
   GlobalController::StartSceneName = "Splash";
 
+  loadingBar->SetProgress(progressAtStart, 0, 0, {this, [] {}});
   loadingBar->SetProgress(1, 0, loadTime, {this, [this] { isDoneLoading = true; }});
   for (const auto& scaler : canvasScalers) scaler->matchWidthOrHeight = GlobalController::IsScreenNarrow() ? 0 : 1;
   InvokeRepeating(&SplashController::UpdateLoadingText, kDotInterval, kDotInterval);

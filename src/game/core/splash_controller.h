@@ -15,6 +15,7 @@ class SplashController : public Component {
   std::string sceneToLoad = "Game";
   Ref<UIProgress> loadingBar;
   float loadTime = 6;
+  float progressAtStart = 0;  // Where a page's loading bar had come to: the splash's goes on from there.
   std::vector<Ref<CanvasScaler>> canvasScalers;
   Ref<Text> txtLoading;
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/assets/assets.h"
+
 namespace korva::Page {
 namespace {
 
@@ -42,6 +44,10 @@ void Run(std::function<void()> frame) {
   emscripten_set_main_loop(RunFrame, 0, false);
 }
 
+float LoadedShare() {
+  return static_cast<float>(EM_ASM_DOUBLE({ return korvaPage.share(); }));
+}
+
 void Fail(std::string_view reason) {
   const std::string text(reason);
   EM_ASM({ korvaPage.fail(UTF8ToString($0)); }, text.c_str());
@@ -58,3 +64,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void korva_picture_lost() {
   event.type = SDL_APP_WILLENTERBACKGROUND;
   SDL_PushEvent(&event);
 }
+
+// The page has put a file that was on its way into the game's memory; `file` is counted from the assets' folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void korva_file_arrived(const char* file) { korva::Assets::Arrive(file); }

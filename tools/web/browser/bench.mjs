@@ -9,6 +9,7 @@ import {dirname, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {parseArgs} from "node:util";
 
+import {coldVisit, printVisit} from "./first_visit.mjs";
 import {newProfile, Phone, portrait, serve, sleep, waitFor} from "./phone.mjs";
 import {Player} from "./player.mjs";
 import {watchScreensOf} from "./screens.mjs";
@@ -196,3 +197,4 @@ async function main() {
 }
 
 await main();
+for (const network of ["Fast 4G", "Slow 4G"]) printVisit(await coldVisit(network));

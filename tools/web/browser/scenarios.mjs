@@ -14,7 +14,6 @@ const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
   const screen = await glance(phone);
   return home(screen) && screen;
 });
-const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
 const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
 const pictureComingBack = "Getting the picture back…";
 // What the store logs at each flush that the browser refuses, and at a start that it refuses.
@@ -58,7 +57,7 @@ async function noWebGl2(browser, address) {
     }),
   });
   const seen = await messageShown(phone, "the page to say that it can't run");
-  check(/can't run Korva Nest: it has no WebGL 2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
+  check(/can't run Korva Nest: it has no WebGL\s2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
   check(!seen.canRetry && !seen.isLoading && !seen.hasGame,
     `with no WebGL 2 the page ${seen.canRetry ? "offers to try again" : seen.isLoading ? "still loads" : "loads it"}`);
   shouldBeClean(phone);
@@ -270,31 +269,28 @@ async function lostPicture(browser, address) {
   await phone.close();
 }
 
-// The file whose download fails, as a lost connection would end it.
+// The first request for a file whose name starts so fails, as a lost connection would end it.
 let cut = null;
-const cutsOff = (url) => basename(url.split("?")[0]) === cut;
+const cutsOff = (url) => {
+  if (!cut || !basename(url.split("?")[0]).startsWith(cut)) return false;
+  cut = null;
+  return true;
+};
 
-// Each file of the game's download fails on a first visit, each on a profile of its own, since the service worker keeps
-// what did come. Try again, pressed, loads the page anew; the last time, with the connection back, the game starts.
+// A download that is cut off is fetched again, whatever the file: the code, a picture and a font that Home needs. The
+// game comes to Home by itself, each time on a profile of its own, with no message.
 async function failedDownloads(browser, address) {
-  const failing = ["korvanest.js", "korvanest.wasm", "korvanest.data"];
+  const failing = ["korvanest.", "ui-0.full.", "DejaVuSans."];
   try {
     for (const file of failing) {
-      begin(`opening the page while the download of ${file} fails`);
+      begin(`opening the page while the first download of ${file} fails`);
       cut = file;
       const phone = await Phone.startIn(browser, {address});
-      const seen = await messageShown(phone, `the page to say that ${file} failed`);
-      check(seen.reason === couldNotLoad && seen.canRetry === "Try again",
-        `with a failed download the page says "${seen.reason}", and offers "${seen.canRetry}"`);
-      cut = null;
-      begin("pressing Try again");
-      phone.errors.length = 0;  // The browser tells of each failed download.
-      await Promise.all([phone.page.waitForNavigation({waitUntil: "load"}), phone.tapOnPage("#retry")]);
-      if (file === failing.at(-1)) {
-        await waitForGame(phone);
-        await playerOn(phone).playUntil(home);
-      }
-      shouldBeClean(phone);
+      await waitForGame(phone);
+      await playerOn(phone).playUntil(home);
+      check(cut === null, `${file} was never asked for`);
+      check(!(await phone.message()), `the page says "${await phone.message()}"`);
+      shouldBeClean(phone, (error) => /Failed to load resource|net::ERR/.test(error));
       await phone.close();
     }
   } finally {

@@ -8,7 +8,7 @@ const korvaPage = (() => {
   const tellingTime = 5000, patienceForPicture = 3000;
   // How long the page's field waits for the game's to take the focus after a touch raised it.
   const fieldWait = 500;
-  let isFieldShown = false, isStarted = false, isPictureLost = false;
+  let isFieldShown = false, isStarted = false, isPictureLost = false, barShare = 0;
 
   // Once the picture is lost, the page is about to start the game again: nothing else is told meanwhile.
   function say(reason, canRetry) {
@@ -132,16 +132,19 @@ const korvaPage = (() => {
 
   return {
     canvas, say, fit,
-    progress(share) { $("fill").style.width = `${Math.round(100 * Math.min(1, share))}%`; },
+    // The page's bar goes on to the splash's, and never back.
+    progress(share) {
+      barShare = Math.max(barShare, Math.min(1, share));
+      $("fill").style.width = `${Math.round(100 * barShare)}%`;
+    },
+    share: () => barShare,
     started() {
       isStarted = true;
+      performance.mark("korva-game-picture");
       canvas.removeAttribute("style");  // The page, not the game, sizes the canvas.
       fit();
       $("loading").hidden = true;
-      // What the splash and Home don't need follows in the background.
-      const later = document.createElement("script");
-      later.src = "later_fonts.js";
-      document.body.appendChild(later);
+      korvaDownloads.fetchRest();  // What the splash and Home don't need follows in the background.
     },
     // The game's sound device pauses by suspending the contexts that it mixes in.
     pauseSound(isPaused) {
@@ -325,49 +328,120 @@ const korvaSave = (() => {
   };
 })();
 
-// The game's code and assets, fetched by the page itself so that they come while it checks the browser, and handed
-// to the game's loader once it runs. The assets report their progress on the loading bar.
+// The game's code and files, fetched by the page itself, a few at a time: the code and what the splash and Home need
+// before the game starts, on the loading bar; the rest while she plays, each put into the game's memory and told to
+// the game as it comes. Every file's name carries its content's hash: one that does not match is fetched afresh and
+// never used. A download that fails is tried again, at once where the network is there and when it comes back where it
+// is not, and the player is told once that the rest waits for the network.
 const korvaDownloads = (() => {
-  const assets = "korvanest.data", code = "korvanest.wasm";
-  let packed = null, compiled = null;
+  const {files, script, wasm, wasmSize} = korvaDelivery;
+  const atOnce = 4, retryTime = 2000, assets = "/assets/";
+  const first = files.filter((file) => file.at(3) === 0), later = files.filter((file) => file.at(3) !== 0);
+  const total = wasmSize + first.reduce((sum, file) => sum + file[2], 0);
+  let loaded = 0, compiled = null, arrived = [], isStarted = false, hasToldOfNetwork = false;
 
-  async function fetchAssets() {
-    const response = await fetch(assets);
-    if (!response.ok) throw new Error(`${assets}: ${response.status}`);
-    const total = Number(response.headers.get("Content-Length"));
-    if (!response.body || !total) return response.arrayBuffer();
-    const bytes = new Uint8Array(total), reader = response.body.getReader();
-    for (let loaded = 0; ;) {
+  async function matches(url, bytes) {
+    if (!crypto.subtle) return true;  // Only where the page is not served securely.
+    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+    const hex = Array.from(digest.slice(0, 8), (byte) => byte.toString(16).padStart(2, "0")).join("");
+    return url.includes(`.${hex}.`);
+  }
+
+  async function fetchOnce(url, size, isFresh, onBytes) {
+    const response = await fetch(url, isFresh ? {cache: "reload"} : {});
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    const bytes = new Uint8Array(size), reader = response.body.getReader();
+    let at = 0;
+    for (;;) {
       const {done, value} = await reader.read();
-      if (done) return loaded === total ? bytes.buffer : bytes.slice(0, loaded).buffer;
-      if (loaded + value.length > total) throw new Error(`${assets} is longer than it said`);
-      bytes.set(value, loaded);
-      loaded += value.length;
-      korvaPage.progress(0.1 + (0.85 * loaded) / total);
+      if (done) break;
+      if (at + value.length > size) throw new Error(`${url} is longer than it should be`);
+      bytes.set(value, at);
+      at += value.length;
+      onBytes(value.length);
+    }
+    if (at !== size) throw new Error(`${url} was cut off`);
+    return bytes;
+  }
+
+  function waitForNetwork() {
+    if (!navigator.onLine && !hasToldOfNetwork && isStarted) {
+      hasToldOfNetwork = true;
+      korvaPage.notice("The rest of the game is waiting for the network. Play on: it comes by itself.");
+    }
+    return new Promise((back) => {
+      const timer = setTimeout(back, retryTime);
+      window.addEventListener("online", () => (clearTimeout(timer), back()), {once: true});
+    });
+  }
+
+  // Resolves with the file's bytes once they have come whole and match their name.
+  async function download(url, size, onBytes = () => {}) {
+    for (let isFresh = false; ;) {
+      let counted = 0;
+      try {
+        const bytes = await fetchOnce(url, size, isFresh, (count) => {
+          counted += count;
+          onBytes(count);
+        });
+        if (await matches(url, bytes)) return bytes;
+        console.warn(`${url} does not match its name: it is fetched again`);
+        navigator.serviceWorker?.controller?.postMessage({drop: url});
+        isFresh = true;
+      } catch (failure) {
+        // Cut off or refused: fetched again whole, past whatever kept a part of it.
+        console.warn(`${failure}: tried again`);
+        isFresh = true;
+        await waitForNetwork();
+      }
+      onBytes(-counted);  // The bar never goes back: a file fetched again counts from where it was.
     }
   }
 
-  // Compiled as it comes, where the host gives wasm its type.
-  function compile() {
-    const fetched = fetch(code).then((response) => {
-      if (!response.ok) throw new Error(`${code}: ${response.status}`);
-      return response;
-    });
-    return WebAssembly.compileStreaming(fetched.then((response) => response.clone()))
-      .catch(() => fetched.then((response) => response.arrayBuffer()).then((binary) => WebAssembly.compile(binary)));
+  function put([path], bytes) {
+    FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+    FS.writeFile(path, bytes);
+  }
+
+  function progress(count) {
+    loaded = Math.max(loaded, loaded + count);
+    korvaPage.progress(0.05 + (0.55 * loaded) / total);
+  }
+
+  async function inTurn(list, each, onBytes) {
+    let next = 0;
+    const lane = async () => {
+      while (next < list.length) {
+        const file = list[next++];
+        each(file, await download(file[1], file[2], onBytes));
+      }
+    };
+    await Promise.all(Array.from({length: atOnce}, lane));
+  }
+
+  function arrive(file, bytes) {
+    put(file, bytes);
+    if (file[0].startsWith(assets)) Module.ccall("korva_file_arrived", null, ["string"], [file[0].slice(assets.length)]);
   }
 
   return {
     start() {
-      compiled = compile();
-      return Promise.all([fetchAssets().then((buffer) => (packed = buffer)), compiled]);
+      compiled = download(wasm, wasmSize, progress).then((binary) => WebAssembly.compile(binary));
+      return Promise.all([inTurn(first, (file, bytes) => arrived.push([file, bytes]), progress), compiled]);
     },
-    // For the game's loader: what was fetched, once.
-    take(name) {
-      if (!name.endsWith(assets)) return null;
-      const buffer = packed;
-      packed = null;
-      return buffer;
+    script,
+    // For the game's loader, before it runs: what came first, and the list of what is still on its way.
+    restore() {
+      for (const [file, bytes] of arrived) put(file, bytes);
+      arrived = null;
+      const coming = later.filter(([path]) => path.startsWith(assets)).map(([path]) => path.slice(assets.length));
+      FS.writeFile(`${assets}arriving.txt`, coming.join("\n"));
+    },
+    // Once the game runs, in the order that the first day reaches them.
+    fetchRest() {
+      isStarted = true;
+      if (!later.length) return Promise.resolve();
+      return inTurn(later, arrive);
     },
     instantiate(imports, receive) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
@@ -381,14 +455,13 @@ const korvaDownloads = (() => {
 // one as the page starts, so that the page goes on meanwhile; then the page asks for itself, which is quick by then.
 const korvaWebGl2 = (async () => {
   if (typeof OffscreenCanvas !== "undefined" && typeof Worker !== "undefined") {
-    const asking = "new OffscreenCanvas(1, 1).getContext('webgl2'); postMessage(0)";
-    await new Promise((answered) => {
+    const asking = "postMessage(!!new OffscreenCanvas(1, 1).getContext('webgl2'))";
+    const hasIt = await new Promise((answered) => {
       const worker = new Worker(URL.createObjectURL(new Blob([asking], {type: "text/javascript"})));
-      worker.onmessage = worker.onerror = () => {
-        worker.terminate();
-        answered();
-      };
+      worker.onmessage = (event) => (worker.terminate(), answered(event.data));
+      worker.onerror = () => (worker.terminate(), answered(true));  // The page asks for itself.
     });
+    if (!hasIt) return null;
   }
   // The game's own context: opaque, with no depth, stencil or smoothing, as the game draws, and keeping its picture
   // from frame to frame, so that a frame draws again only what changed.
@@ -399,20 +472,15 @@ const korvaWebGl2 = (async () => {
 
 var Module = {
   canvas: korvaPage.canvas,
-  getPreloadedPackage: (name) => korvaDownloads.take(name),
   instantiateWasm: (imports, receive) => korvaDownloads.instantiate(imports, receive),
   preRun: [() => {
     korvaSave.restore(FS);
+    korvaDownloads.restore();
     // The game hears the keyboard on its canvas alone, so that the page's own field takes what is typed.
     ENV.SDL_EMSCRIPTEN_KEYBOARD_ELEMENT = "#canvas";
   }],
   print: (line) => console.log(line),
   printErr: (line) => console.warn(line),
-  // The download of the assets reports its progress here.
-  setStatus(text) {
-    const share = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
-    if (share) korvaPage.progress((0.1 + (0.85 * share[1]) / share[2]));
-  },
   onAbort: () => korvaPage.couldNotLoad(),
 };
 
@@ -433,21 +501,17 @@ var Module = {
     window.korvaLook = () => JSON.parse(Module.ccall("korva_look", "string", [], []));
   }
 
+  // Nothing but the page is downloaded before the browser has shown that it can draw the game.
   async function start() {
     const saved = korvaSave.load();
-    await worker;
-    const downloads = korvaDownloads.start();
     Module.preinitializedWebGLContext = await korvaWebGl2;
     if (!Module.preinitializedWebGLContext) {
-      return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL 2. Try a current Chrome, Safari or Firefox.", false);
+      return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL\u00a02.", false);
     }
-    try {
-      await Promise.all([saved, downloads]);
-    } catch {
-      return korvaPage.say("The game could not be loaded. Check the connection and try again.", true);
-    }
+    await worker;
+    await Promise.all([saved, korvaDownloads.start()]);
     const script = document.createElement("script");
-    script.src = "korvanest.js";
+    script.src = korvaDownloads.script;
     script.onerror = korvaPage.couldNotLoad;
     document.body.appendChild(script);
   }

@@ -1,0 +1,78 @@
+// A first visit from an empty profile on a phone's network, as Chrome's DevTools emulates it: the page's first picture,
+// the game's, Home ready to touch, and the bytes that came before Home, through the first day and in all. The service
+// worker is bypassed, since Chromium does not slow its own fetches.
+// Usage alone: node first_visit.mjs [fast|slow]
+import {fileURLToPath} from "node:url";
+
+import {newProfile, Phone, serve, sleep, waitFor} from "./phone.mjs";
+import {Player} from "./player.mjs";
+
+const megabyte = 1 << 20;
+export const networks = {
+  "Fast 4G": {offline: false, latency: 165, downloadThroughput: (9e6 / 8) * 0.9, uploadThroughput: (1.5e6 / 8) * 0.9},
+  "Slow 4G": {offline: false, latency: 562, downloadThroughput: (1.6e6 / 8) * 0.9, uploadThroughput: (0.75e6 / 8) * 0.9},
+};
+const longestVisit = 300, quietTime = 3;
+const mb = (bytes) => `${(bytes / megabyte).toFixed(2)} MB`;
+export const onHome = (screen) => screen.reach("Buttons/GoLive");
+
+// Emulates the network on the page's own requests, before it loads.
+export async function throttle(page, conditions) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", conditions);
+  await page.setBypassServiceWorker(true);
+  return cdp;
+}
+
+// Returns the figures of one cold visit; with `playsDay`, the first day is played by touch to Home on the next.
+export async function coldVisit(network, {playsDay = true} = {}) {
+  const profile = newProfile();
+  let sent = 0, lastSent = Date.now();
+  const {server, address} = await serve({onSent: (path, bytes) => ((sent += bytes), (lastSent = Date.now()))});
+  let phone;
+  try {
+    const began = Date.now();
+    phone = await Phone.start({profile: profile.folder, address, beforeLoad: (page) => throttle(page, networks[network])});
+    const player = new Player(phone, {onLook: async () => {
+      if (phone.errors.length) throw new Error(`the game failed:\n${phone.errors.join("\n")}`);
+      return false;
+    }});
+    await waitFor("the game to start", longestVisit, () => phone.look(), 0.1);
+    await player.playUntil(onHome);
+    const homeReady = Date.now() - began, beforeHome = sent;
+    const marks = await phone.page.evaluate(() => ({
+      page: performance.getEntriesByName("first-contentful-paint")[0]?.startTime,
+      game: performance.getEntriesByName("korva-game-picture")[0]?.startTime,
+    }));
+    let firstDay = null;
+    if (playsDay) {
+      await player.playDays(1);
+      firstDay = sent;
+    }
+    await waitFor("the rest to download", longestVisit, () => Date.now() - lastSent > quietTime * 1000, 0.5);
+    return {network, pagePicture: marks.page, gamePicture: marks.game, homeReady, beforeHome, firstDay, all: sent};
+  } finally {
+    await phone?.close().catch(() => {});
+    server.close();
+    profile.remove();
+  }
+}
+
+export function printVisit(visit) {
+  const ms = (value) => (value === undefined || value === null ? "-" : `${(value / 1000).toFixed(2)} s`);
+  console.log(`\nA cold first visit on ${visit.network}, service worker bypassed`);
+  for (const [name, value] of [
+    ["page's first picture", ms(visit.pagePicture)], ["game's first picture", ms(visit.gamePicture)],
+    ["Home ready to touch", ms(visit.homeReady)], ["bytes before Home", mb(visit.beforeHome)],
+    ["bytes of the first day", visit.firstDay === null ? "-" : mb(visit.firstDay)], ["bytes of everything", mb(visit.all)],
+  ]) {
+    console.log(`  ${name.padEnd(40)}${value.padStart(12)}`);
+  }
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const network = process.argv[2] === "slow" ? "Slow 4G" : "Fast 4G";
+  printVisit(await coldVisit(network, {playsDay: process.argv[3] !== "home"}));
+  await sleep(0);
+}
