@@ -1,5 +1,6 @@
 // A flipped bit in the store and another in its backup. Each value is taken from whichever file holds it sound, so the
-// game keeps at least the backup's progress, unless both bits touched the record that holds it, and wipes nothing.
+// game keeps at least the backup's progress and wipes nothing, unless both bits touched the record that holds it: the
+// game must then still start and save.
 #include "engine/core/toolchain.h"
 #include "game/core/constants.h"
 #include "knock/saved_play.h"
@@ -47,6 +48,7 @@ void DoubleDamageTrial(int number, const Path& folder) {
   const bool isRecordLost = IsOnRecord(unflipped, storeAt) &&
                             (IsOnRecord(unflippedBackup, backupAt) || IsOnChecksums(unflippedBackup, backupAt));
   RequireProgressAfter(folder, isRecordLost ? Progress{} : ProgressIn(ThePlay().backup));
+  if (isRecordLost) Log::TakeErrors();  // What is repaired of the record says so at each start, until it is saved.
   RequireNoErrors();
 }
 
