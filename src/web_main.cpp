@@ -38,6 +38,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void korva_take_events() {
   if (korva::game) korva::game->loop.TakeEvents();
 }
 
+// The page stands a sign of its own over the game, which waits under it as in the background, or takes it away.
+extern "C" EMSCRIPTEN_KEEPALIVE void korva_hold(int isHeld) {
+  if (korva::game) korva::game->loop.Hold(isHeld != 0);
+}
+
 int main() {
   using namespace korva;
   try {

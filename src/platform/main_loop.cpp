@@ -58,8 +58,8 @@ void MainLoop::TakeEvents() {
 void MainLoop::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: isClosed_ = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: return app_.SetPaused(true);
-    case SDL_APP_DIDENTERFOREGROUND: return app_.SetPaused(false);
+    case SDL_APP_WILLENTERBACKGROUND: return SetInBackground(true);
+    case SDL_APP_DIDENTERFOREGROUND: return SetInBackground(false);
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
     case SDL_MOUSEMOTION: return Input::QueueMove(ToScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
@@ -77,14 +77,24 @@ void MainLoop::Handle(const SDL_Event& event) {
 void MainLoop::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: return app_.SetPaused(true);
+    case SDL_WINDOWEVENT_HIDDEN: return SetInBackground(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return app_.SetPaused(false);
+    case SDL_WINDOWEVENT_SHOWN: return SetInBackground(false);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Input::QueueFocusLost();
     // So that the pointer's events after it are read in the new shape.
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::SetWindowSize(window_.PixelSize());
   }
+}
+
+void MainLoop::Hold(bool isHeld) {
+  isHeld_ = isHeld;
+  app_.SetPaused(isInBackground_ || isHeld_);
+}
+
+void MainLoop::SetInBackground(bool isInBackground) {
+  isInBackground_ = isInBackground;
+  app_.SetPaused(isInBackground_ || isHeld_);
 }
 
 Vec2 MainLoop::ToScreen(int x, int y) const {

@@ -18,6 +18,9 @@ class MainLoop {
   bool RunFrame();
   // Hands the app the window's events now, for a backend that runs no frames in the background.
   void TakeEvents();
+  // Keeps the app paused, as in the background, whatever the window says meanwhile: while a sign of the page's own
+  // stands over the game.
+  void Hold(bool isHeld);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -31,10 +34,11 @@ class MainLoop {
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   Vec2 ToScreen(int x, int y) const;
+  void SetInBackground(bool isInBackground);
 
   App& app_;
   Window& window_;
-  bool isClosed_ = false;
+  bool isClosed_ = false, isInBackground_ = false, isHeld_ = false;
   Clock::time_point lastFrame_ = Clock::now(), due_ = lastFrame_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/drawable_size.h"
 #include "platform/sdl_subsystem.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -73,11 +74,7 @@ Window::Window(const WindowOptions& options) : video_(StartVideo(options.isOffsc
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
 }
 
-Vec2i Window::PixelSize() const {
-  Vec2i size;
-  SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
-  return size;
-}
+Vec2i Window::PixelSize() const { return DrawableSize(window_.get()); }
 
 Vec2i Window::PointSize() const {
   Vec2i size;

@@ -8,10 +8,9 @@ namespace korva {
 
 void Launch(const LaunchOptions& options) {
   Scenes::Register("Splash", [options] { BuildSplashScene(options); }, {"splash", "ui", "aura"});
-  // Loaded during the splash: what is large, and what a screen needs together with much else.
-  Scenes::Register("Game", BuildGameScene,
-                   {"character", "ads", "dish_menu", "decor", "chat", "kitchen", "ingredients", "sushi", "sushi_sheets",
-                    "sushi_beds", "sushi_fillings", "live", "mart_shelf", "mart", "sushi_bar", "customers"});
+  // Loaded during the splash: what Home shows first. The other screens' pages come behind the cover that each opens
+  // under, or as they are first drawn: at a phone's size all the pages together would not fit its memory.
+  Scenes::Register("Game", BuildGameScene, {"character", "ads", "dish_menu", "decor", "chat", "live"});
   Scenes::Load("Splash");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
@@ -213,10 +214,18 @@ TEST_F(Rendering, TexturesLoadWhenFirstSeenAndTakeUpdates) {
   EXPECT_EQ(loads, 0);
   object->SetLocalPosition(Vec2(0));
   Shot();
+  EXPECT_TRUE(texture->LetGo());
+  EXPECT_FALSE(texture->IsOnDevice());
+  Shot();
+  EXPECT_EQ(loads, 2);
   texture->Update({50, 0}, Filled({50, 50}, [](int, int) { return kGreen; }));
   ExpectPixels(Shot(), {{{1, 1}, kGreen}, {{1, -1}, kRed}, {{-1, 1}, kRed}});
-  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(loads, 2);
   EXPECT_THROW(texture->Update({60, 0}, Bitmap::Transparent({50, 1})), std::out_of_range);
+  // Loading again would lose the update; a texture without a load, as a photo, would lose all.
+  EXPECT_FALSE(texture->LetGo());
+  EXPECT_FALSE(Texture({4, 4}).LetGo());
+  ExpectPixels(Shot(), {{{1, 1}, kGreen}, {{1, -1}, kRed}});
 }
 
 // After the first picture the device readies the masked drawing and drawing into textures, without a trace.
@@ -243,6 +252,88 @@ TEST_F(Rendering, PrefetchedAtlasesAreUploadedOneAtATime) {
     expected += std::size_t{4} * size.x * size.y;
     ASSERT_EQ(Texture::BytesInUse(), expected) << picture;
   }
+}
+
+// An atlas page that no screen draws leaves the device after a while; it comes back as it was when one draws it again,
+// and behind a curtain before the curtain is lifted, while the game waits.
+class PageResidency : public Rendering {
+ protected:
+  // Frames of a quarter of a second, each drawn as the main loop draws it. Returns how many the game stood still in.
+  int Play(float seconds) {
+    int heldBack = 0;
+    for (int frame = 0; frame < seconds * 4; ++frame) {
+      const double before = Time::Now();
+      app->Step(0.25f);
+      heldBack += Time::Now() == before;
+      Graphics::DrawFrame();
+    }
+    return heldBack;
+  }
+  // Plays until the texture is whole on the device, and returns the frames that the game stood still in meanwhile.
+  int PlayUntilReady(const Texture& texture) {
+    int heldBack = 0;
+    for (int frame = 0; frame < 1000 && !texture.IsReady(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));  // Another thread is decoding.
+      heldBack += Play(0.25f);
+    }
+    EXPECT_TRUE(texture.IsReady());
+    return heldBack;
+  }
+
+  static SpriteRef OpenPanel() {
+    Assets::Open(BakedAssetsFolder(), 0.5f);
+    return Assets::Sprite("ui/panel");
+  }
+
+  const SpriteRef panel = OpenPanel();
+  const TextureRef& page = panel->texture;
+  const Ref<SpriteRenderer> shown = Put(panel, {0, 0}, 1);
+};
+
+TEST_F(PageResidency, APageThatNothingDrawsIsLetGoAndComesBackAsItWas) {
+  Play(1);
+  const Bitmap before = Shot();
+  const std::size_t bytes = Texture::BytesInUse();
+  shown->object()->SetActive(false);
+  Play(30);
+  EXPECT_TRUE(page->IsOnDevice()) << "let go too soon";
+  Play(40);
+  EXPECT_FALSE(page->IsOnDevice());
+  EXPECT_EQ(Texture::BytesInUse(), bytes - page->Bytes());
+
+  shown->object()->SetActive(true);
+  EXPECT_EQ(Shot().pixels, before.pixels);
+  Play(30);
+  EXPECT_TRUE(page->IsOnDevice()) << "still drawn";
+}
+
+TEST_F(PageResidency, ACurtainHoldsTheGameUntilWhatItHidesIsOnTheDevice) {
+  const Bitmap before = Shot();
+  shown->object()->SetActive(false);
+  Play(70);
+  ASSERT_FALSE(page->IsOnDevice());
+
+  const auto curtain = Put(Plain(kBlue), {0, 0}, 30);
+  curtain->sortingOrder = 1;
+  curtain->isBackdrop = curtain->isCurtain = true;
+  shown->object()->SetActive(true);
+  Graphics::DrawFrame();
+  EXPECT_GT(PlayUntilReady(*page), 0);
+  EXPECT_EQ(Play(1), 0) << "held back once all had come";
+  // What is asked for ahead while the curtain is down comes before it is lifted, too.
+  Assets::Prefetch("splash");
+  EXPECT_GT(PlayUntilReady(*Assets::Sprite("splash/logo")->texture), 0);
+  EXPECT_EQ(Play(1), 0);
+
+  // A backdrop that is no curtain holds nothing back: what it hid loads when it is drawn.
+  curtain->isCurtain = false;
+  shown->object()->SetActive(false);
+  Play(70);
+  shown->object()->SetActive(true);
+  EXPECT_EQ(Play(1), 0);
+  curtain->isCurtain = true;
+  curtain->object()->SetActive(false);
+  EXPECT_EQ(Shot().pixels, before.pixels);
 }
 
 TEST_F(Rendering, LaysOutTrimmedSlicedTiledAndFilledSprites) {

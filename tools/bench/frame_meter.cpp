@@ -94,26 +94,33 @@ void FrameMeter::Measure(const std::function<void()>& step) {
     FinishPicture();
     window_.Present();
   });
-  frames_.push_back({ScreenShown(), own, whole, Graphics::DrawCalls(), hadStage && !stage});
+  frames_.push_back({ScreenShown(), own, whole, Graphics::DrawCalls(), hadStage && !stage, Texture::BytesInUse()});
+}
+
+std::size_t FrameMeter::mostTextureBytes() const {
+  return frames_.empty() ? 0 : ranges::max(frames_, {}, &Frame::textureBytes).textureBytes;
 }
 
 void FrameMeter::PrintScreens(Screens which) const {
-  fmt::print("{:24}{:^20}{:^28}{:>6}\n", "", "our code, ms", "whole frame, ms", "draw");
-  fmt::print("{:16}{:>8}{:>9}{:>9}{:>11}{:>9}{:>8}{:>8}\n", "screen", "frames", "usual", "busiest", "usual", "busiest",
-             "worst", "calls");
+  fmt::print("{:24}{:^20}{:^28}{:>6}{:>10}\n", "", "our code, ms", "whole frame, ms", "draw", "textures");
+  fmt::print("{:16}{:>8}{:>9}{:>9}{:>11}{:>9}{:>8}{:>8}{:>10}\n", "screen", "frames", "usual", "busiest", "usual",
+             "busiest", "worst", "calls", "MB, most");
   for (int screen = 0; screen < kScreenCount; ++screen) {
     std::vector<double> own, whole;
     int drawCalls = 0;
+    std::size_t textureBytes = 0;
     for (const Frame& frame : frames_) {
       if (frame.screen != screen) continue;
       own.push_back(frame.own);
       whole.push_back(frame.whole);
       drawCalls = std::max(drawCalls, frame.drawCalls);
+      textureBytes = std::max(textureBytes, frame.textureBytes);
     }
     if (own.size() < kFramesAMoment && which == kSeenOnly) continue;
     if (own.size() < kFramesAMoment) throw std::runtime_error(fmt::format("no {} was seen", kScreens[screen].name));
-    fmt::print("{:16}{:8}{:9.2f}{:9.2f}{:11.1f}{:9.1f}{:8.1f}{:8}\n", kScreens[screen].name, own.size(), Median(own),
-               BusiestMoment(own), Median(whole), BusiestMoment(whole), ranges::max(whole), drawCalls);
+    fmt::print("{:16}{:8}{:9.2f}{:9.2f}{:11.1f}{:9.1f}{:8.1f}{:8}{:10.0f}\n", kScreens[screen].name, own.size(),
+               Median(own), BusiestMoment(own), Median(whole), BusiestMoment(whole), ranges::max(whole), drawCalls,
+               static_cast<double>(textureBytes) / (1 << 20));
   }
 }
 

@@ -15,6 +15,7 @@ class FrameMeter {
     double whole;  // Milliseconds on the clock, until the picture is finished and shown.
     int drawCalls;
     bool isReload;
+    std::size_t textureBytes;  // On the device, once it was drawn.
   };
 
   explicit FrameMeter(const WindowOptions& window);
@@ -26,6 +27,8 @@ class FrameMeter {
   bool isOn = true;
   const std::vector<Frame>& frames() const { return frames_; }
   const TimedDevice& device() const { return *device_; }
+  // Of textures on the device, after any frame.
+  std::size_t mostTextureBytes() const;
 
   // A line for each screen. Throws if one of them was never seen, unless told to leave those out.
   enum Screens { kEveryScreen, kSeenOnly };

@@ -84,10 +84,11 @@ void PrintWorstFrames(const FrameMeter& meter) {
              meter.device().pagesLoaded(), meter.device().pagesLoadedAgain());
 }
 
-void PrintMemory() {
+void PrintMemory(const FrameMeter& meter) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  fmt::print("peak memory: {:.0f} MB; textures at the end: {:.0f} MB\n", usage.ru_maxrss * 1024 / kMegabyte,
+  fmt::print("peak memory: {:.0f} MB; textures at most: {:.0f} MB, at the end: {:.0f} MB\n",
+             usage.ru_maxrss * 1024 / kMegabyte, meter.mostTextureBytes() / kMegabyte,
              Texture::BytesInUse() / kMegabyte);
 }
 
@@ -116,7 +117,7 @@ void Run(std::span<const int> arguments) {
   player.PlayDays(1);
 
   PrintWorstFrames(meter);
-  PrintMemory();
+  PrintMemory(meter);
   meter.PrintScreens();
 }
 

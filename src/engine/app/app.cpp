@@ -57,8 +57,10 @@ void App::Step(float seconds) {
   Calendar::Advance(seconds);
   hasOpenedScene_ = false;
   if (isPaused_) return;
-  // Behind the waiting sign the game stands still, so that what it was about to show opens once it has arrived.
-  if (Graphics::IsCovered()) {
+  // Behind the waiting sign the game stands still, so that what it was about to show opens once it has arrived; so it
+  // does behind a curtain that waits for what it hides. Only the work handed off goes on.
+  const bool isHeldBack = Graphics::TakeHoldBack();
+  if (Graphics::IsCovered() || isHeldBack) {
     Workers::RunWaiting(kHandedOffWork);
     return;
   }

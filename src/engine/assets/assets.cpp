@@ -15,6 +15,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/toolchain.h"
 #include "engine/core/whole_file.h"
+#include "engine/scene/time.h"
 #include "engine/skeleton/rig_reader.h"
 
 namespace korva {
@@ -28,6 +29,15 @@ constexpr float kHighestHalfDensity = 0.6f;
 constexpr std::size_t kPagesDecodedAhead = 3;
 // Of a page loaded ahead, so many bytes go to the device in a frame: a few ms on software GL.
 constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
+// A page that nothing has drawn for so long is let go: its pixels leave the device, and come back from the file when
+// it is next drawn or asked for. What a day goes through again and again stays.
+constexpr double kLongestUnused = 60;
+// Beyond so many bytes of textures on the device, the pages drawn longest ago are let go sooner...
+constexpr std::size_t kTextureBudget = std::size_t{104} << 20;
+// ...but none that was drawn so lately, as it belongs to what the screen shows, or showed a moment ago, nor one that
+// was asked for and not drawn since, as its screen is on the way. A large page takes longer to come back, so it
+// counts as drawn later, by so many seconds a megabyte.
+constexpr double kShortestRest = 2, kRestPerMegabyte = 0.5;
 
 // Decodes a page a slice at a time, so that where the work waits for the main loop, no frame pays for a whole page.
 // A page that cannot be read is logged and left transparent: the game can go on without it.
@@ -109,6 +119,13 @@ class PageLoader {
 
   bool IsDecoding() const { return decoder_ && !worker_.IsDone(); }
 
+  // Once the texture has let its pixels go: the next Prefetch decodes them again in the background.
+  void Forget() {
+    if (IsDecoding()) return;
+    decoder_.reset();
+    taken_ = false;
+  }
+
   // Each time the texture is loaded, as again on another run's device.
   Bitmap Take() {
     if (decoder_ && !std::exchange(taken_, true)) {
@@ -136,15 +153,20 @@ struct Page {
   AssetIndex::Page entry;
   TextureRef texture;
   std::shared_ptr<PageLoader> loader;
+  // Whether it is still drawn: the texture's uses when last looked at, and the time when they last changed.
+  std::uint64_t uses = 0;
+  double usedAt = 0;
+  bool isAskedFor = false;
 };
 
 struct Store {
   fs::path folder;
   bool isHalfSize = false;
   ByName<std::vector<Page>> atlases;
-  std::deque<Page> waiting;
+  std::deque<Page*> waiting;  // Into `atlases`, which stay as they are once open.
   std::set<fs::path> arriving, held;
-  std::vector<Page> asked;  // Asked for ahead while on their way.
+  std::vector<Page*> asked;  // Asked for ahead while on their way.
+  double curtainedAt = -1;   // When a curtain last hid the screen.
   ByName<SpriteRef> sprites;
   ByName<ClipRef> clips;
   ByName<RigRef> rigs;
@@ -172,8 +194,8 @@ void UseResolution(bool isHalfSize) {
       fmt::format("Unknown {} \"{}\"{}", kind, name, store->folder.empty() ? ": no assets are open" : ""));
 }
 
-template <class T>
-const T& Find(const ByName<T>& items, std::string_view kind, std::string_view name) {
+template <class Items>
+auto& Find(Items& items, std::string_view kind, std::string_view name) {
   const auto found = items.find(name);
   if (found == items.end()) Unknown(kind, name);
   return found->second;
@@ -188,18 +210,59 @@ std::string TextOf(std::string_view kind, std::string_view name) {
 
 bool IsArriving(const Page& page) { return store->arriving.contains(page.loader->file()); }
 
-// A page that is loaded already leaves the queue at its turn, at no cost. One on its way joins the queue once there.
-void Wait(const Page& page) {
+// A page that is loaded already leaves the queue at its turn, at no cost. One that a screen needs now goes first; one
+// on its way joins the queue once there.
+enum class Turn { kLast, kFirst };
+void Wait(Page& page, Turn turn = Turn::kLast) {
+  page.isAskedFor = true;
   if (IsArriving(page)) {
-    if (ranges::count(store->asked, page.texture, &Page::texture) == 0) store->asked.push_back(page);
+    if (ranges::count(store->asked, &page) == 0) store->asked.push_back(&page);
     return;
   }
-  if (ranges::count(store->waiting, page.texture, &Page::texture) == 0) store->waiting.push_back(page);
+  const auto found = ranges::find(store->waiting, &page);
+  if (found != store->waiting.end() && (turn == Turn::kLast || found == store->waiting.begin())) return;
+  if (found != store->waiting.end()) store->waiting.erase(found);
+  turn == Turn::kFirst ? store->waiting.push_front(&page) : store->waiting.push_back(&page);
 }
 
 void DecodeAhead() {
   for (std::size_t i = 0; i < std::min(kPagesDecodedAhead, store->waiting.size()); ++i)
-    store->waiting[i].loader->Prefetch();
+    store->waiting[i]->loader->Prefetch();
+}
+
+// Notes which pages were drawn since the last frame, and lets go those that have rested too long, or, beyond the
+// budget, those that have rested longest.
+void LetGoUnused() {
+  const double now = Time::UnscaledNow();
+  std::vector<Page*> resting;
+  std::size_t bytes = Texture::BytesInUse();
+  // Behind a curtain, what it will not show rests already: the screen that drew it is gone. The game stands still
+  // there, so its clock would never say so.
+  const bool isCurtained = store->curtainedAt == now;
+  for (auto& [atlas, pages] : store->atlases) {
+    for (Page& page : pages) {
+      const Texture& texture = *page.texture;
+      if (texture.uses() != page.uses) {
+        page.uses = texture.uses();
+        page.usedAt = now;
+        page.isAskedFor = false;
+      }
+      if (!texture.IsOnDevice() || ranges::count(store->waiting, &page)) continue;
+      if (now - page.usedAt > kShortestRest || (isCurtained && page.usedAt < now)) resting.push_back(&page);
+    }
+  }
+  const auto keptUntil = [](const Page* page) {
+    return page->usedAt + kRestPerMegabyte * static_cast<double>(page->texture->Bytes()) / (1 << 20);
+  };
+  ranges::sort(resting, {}, keptUntil);
+  for (Page* page : resting) {
+    const bool isLongUnused = now - page->usedAt > kLongestUnused;
+    if (!isLongUnused && (bytes <= kTextureBudget || page->isAskedFor)) continue;
+    if (!page->texture->LetGo()) continue;
+    page->loader->Forget();
+    page->isAskedFor = false;
+    bytes -= page->texture->Bytes();
+  }
 }
 
 }  // namespace
@@ -261,23 +324,42 @@ const Json& Assets::Table(std::string_view name) {
 }
 
 void Assets::Prefetch(std::string_view atlas) {
-  for (const Page& page : Find(store->atlases, "atlas", atlas)) Wait(page);
+  for (Page& page : Find(store->atlases, "atlas", atlas)) Wait(page);
   DecodeAhead();
 }
 
 void Assets::Prefetch(const korva::Sprite& sprite) {
-  for (const auto& [atlas, pages] : store->atlases) {
-    for (const Page& page : pages) {
+  for (auto& [atlas, pages] : store->atlases) {
+    for (Page& page : pages) {
       if (page.texture == sprite.texture) Wait(page);
     }
   }
   DecodeAhead();
 }
 
-void Assets::UploadAhead() {
-  if (store->waiting.empty() || store->waiting.front().loader->IsDecoding()) return;
-  if (!store->waiting.front().texture->UploadPart(kBytesUploadedAhead)) return;
-  store->waiting.front().texture->isAwaited = false;
+bool Assets::LoadAhead(std::span<Texture* const> textures) {
+  store->curtainedAt = Time::UnscaledNow();
+  bool isReady = true;
+  for (auto& [atlas, pages] : store->atlases) {
+    for (Page& page : pages) {
+      if (ranges::count(textures, page.texture.get()) == 0) continue;
+      page.usedAt = Time::UnscaledNow();  // As good as drawn: the screen that shows it is about to.
+      if (page.texture->IsReady()) continue;
+      Wait(page, Turn::kFirst);
+      isReady = false;
+    }
+  }
+  DecodeAhead();
+  return isReady && store->waiting.empty();
+}
+
+void Assets::AfterFrame() {
+  LetGoUnused();
+  if (store->waiting.empty() || store->waiting.front()->loader->IsDecoding()) return;
+  Page& page = *store->waiting.front();
+  if (!page.texture->UploadPart(kBytesUploadedAhead)) return;
+  page.texture->isAwaited = false;
+  page.usedAt = Time::UnscaledNow();  // Asked for: the screen that wants it is on its way.
   store->waiting.pop_front();
   DecodeAhead();
 }
@@ -293,7 +375,7 @@ void Assets::Arrive(std::string_view file) {
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
       if (page.loader->file() != path) continue;
-      const auto asked = ranges::find(store->asked, page.texture, &Page::texture);
+      const auto asked = ranges::find(store->asked, &page);
       // A page that was drawn or asked for stays covered until it is on the device; any other loads when first drawn.
       if (asked != store->asked.end() || page.texture->isWanted) {
         Wait(page);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/core/json.h"
@@ -30,12 +31,18 @@ RigRef Rig(std::string_view name);
 ClipRef Clip(std::string_view name);
 const Json& Table(std::string_view name);
 
-// Has an atlas loaded ahead of its first drawing: it is decoded in the background, and then waits for UploadAhead.
+// Has an atlas loaded ahead of its first drawing: it is decoded in the background, and then waits for AfterFrame.
 void Prefetch(std::string_view atlas);
 // The same for the page that holds a picture.
 void Prefetch(const korva::Sprite& sprite);
-// For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one.
-void UploadAhead();
+// While a curtain hides the screen, each frame: has the pages among `textures`, which the screen that it will show
+// draws, loaded ahead of all others, and lets go sooner the pages that it will not show. Returns whether they all are
+// whole on the device already, and nothing else asked for is still to come.
+bool LoadAhead(std::span<Texture* const> textures);
+// For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one, and lets
+// go the pages that no screen has drawn for a while (see assets.cpp), so that the device holds what the screens
+// need rather than all that was ever drawn.
+void AfterFrame();
 
 // Where the platform downloads the assets while the game runs, the folder's `arriving.txt` lists the files still on
 // their way, a path a line. Until its page has arrived and reached the device, a picture draws nothing and the frame

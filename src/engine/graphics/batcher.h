@@ -24,6 +24,12 @@ class Batcher {
     return quads_.emplace_back();
   }
 
+  // Of what was added since Begin; null is white.
+  template <class Visit>
+  void VisitTextures(Visit visit) const {
+    for (const Batch& batch : batches_) visit(batch.key.texture);
+  }
+
   // Draws what was added, and returns the number of draw calls.
   int Flush(TextureId target, const Rect& viewport, TextureId mask = TextureId::None);
 

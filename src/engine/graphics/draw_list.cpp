@@ -28,10 +28,11 @@ void DrawList::Gather() {
   if (!ranges::is_sorted(ranks_)) ranges::sort(ranks_);
 }
 
-std::optional<int> DrawList::FindBackdrop(LayerMask layers) const {
+std::optional<int> DrawList::FindBackdrop(LayerMask layers, Curtains curtains) const {
   if (!hasBackdrops_) return std::nullopt;
   for (int i = std::ssize(ranks_) - 1; i >= 0; --i) {
     const auto& [placement, renderer, layer] = items_[ranks_[i].item];
+    if (renderer->isCurtain && curtains == Curtains::kLifted) continue;
     if (renderer->isBackdrop && (layer & layers) && placement.alpha * renderer->color.a >= 1) return i;
   }
   return std::nullopt;

@@ -23,8 +23,12 @@ class DrawList {
   void Gather();
   LayerMask maskedLayers() const { return maskedLayers_; }  // Those with a renderer that heeds masks.
 
-  // The place in the order of the foremost backdrop that hides what is behind it.
-  std::optional<int> FindBackdrop(LayerMask layers) const;
+  // The place in the order of the foremost backdrop that hides what is behind it; or, as if no curtain were there, of
+  // the foremost that would hide it once the curtains are lifted.
+  enum class Curtains { kHide, kLifted };
+  std::optional<int> FindBackdrop(LayerMask layers, Curtains curtains = Curtains::kHide) const;
+
+  const Item& At(int place) const { return items_[ranks_[place].item]; }
 
   template <class Visitor>
   void Visit(LayerMask layers, int first, Visitor visit) const {

@@ -14,6 +14,8 @@ namespace korva::Graphics {
 namespace {
 
 constexpr Color kGround = Color::Hex(0x2E2226);
+// Frames at most that a curtain waits for what it hides: past them, what has not come is finished as it is drawn.
+constexpr int kLongestHoldBack = 120;
 // Of the waiting sign: so many frames show each of its pictures.
 constexpr int kFramesASign = 8;
 
@@ -72,6 +74,14 @@ class Studio {
     return calls + batcher_.Flush(view.target, view.viewport, mask);
   }
 
+  // Paints the view without drawing it, and adds the textures that it would draw with.
+  void FindTextures(const View& view, std::vector<Texture*>& textures) {
+    Paint(view, false);
+    batcher_.VisitTextures([&](Texture* texture) {
+      if (texture) textures.push_back(texture);
+    });
+  }
+
  private:
   void Paint(const View& view, bool paintsMasks) {
     batcher_.Begin(view.viewport.Size());
@@ -97,6 +107,9 @@ struct State {
   int drawCalls = 0, framesDrawn = 0, coveredFrames = 0;
   WaitingSign sign;
   bool isCovered = false;
+  bool isHoldingBack = false;
+  int framesHeldBack = 0;
+  std::vector<Texture*> revealed;  // Kept from frame to frame, so that it does not allocate.
 };
 PerRun<State> graphics;
 
@@ -107,6 +120,52 @@ Studio& GatherScene() {
 }
 
 Vec4 Premultiplied(Color color) { return Vec4(color.r, color.g, color.b, 1) * color.a; }
+
+// The viewport is whole pixels, so the screen is stretched a hair to fill it.
+Affine ScreenToPixels(const Rect& viewport) {
+  return Affine::From({0, 0}, Vec2(1, 0), viewport.Size() / Screen::Size());
+}
+
+// Calls `draw` with each camera's view and the place of what it shows first, as a backdrop hides what lies behind.
+template <class Draw>
+void VisitViews(const DrawList& list, DrawList::Curtains curtains, Draw&& draw) {
+  const auto& cameras = Camera::All();
+  const Rect viewport = Screen::Viewport();
+  const Affine screenToPixels = ScreenToPixels(viewport);
+  const auto view = [&](const Affine& worldToScreen, LayerMask layers) {
+    draw(screenToPixels * worldToScreen, layers, list.FindBackdrop(layers, curtains).value_or(0));
+  };
+  // A backdrop also hides all that the cameras before its own see.
+  std::size_t firstCamera = 0;
+  for (std::size_t i = 1; i < cameras.size(); ++i) {
+    if (list.FindBackdrop(cameras[i]->cullingMask, curtains)) firstCamera = i;
+  }
+  for (const auto& camera : std::span(cameras).subspan(firstCamera))
+    view(camera->WorldToPixels(Screen::Size()), camera->cullingMask);
+  if (cameras.empty()) view(Affine::From(Screen::Size() / 2.f, Vec2(1, 0), Vec2(kPixelsPerUnit)), Layers::kAll);
+}
+
+// Whether a curtain hides the screen: the foremost backdrop, over all cameras, is one.
+bool IsCurtained(const DrawList& list) {
+  const auto& cameras = Camera::All();
+  for (std::size_t i = cameras.size(); i-- > 0;) {
+    if (const auto place = list.FindBackdrop(cameras[i]->cullingMask)) return list.At(*place).renderer->isCurtain;
+  }
+  const auto place = cameras.empty() ? list.FindBackdrop(Layers::kAll) : std::nullopt;
+  return place && list.At(*place).renderer->isCurtain;
+}
+
+// While a curtain hides the screen, asks for the pages of what it will show when lifted. Returns whether any of them
+// is still on its way.
+bool IsRevealedScreenLoading(Studio& studio, TextureId target) {
+  if (!IsCurtained(studio.list())) return false;
+  std::vector<Texture*>& textures = graphics->revealed;
+  textures.clear();
+  VisitViews(studio.list(), DrawList::Curtains::kLifted, [&](const Affine& worldToPixels, LayerMask layers, int first) {
+    studio.FindTextures({target, Screen::Viewport(), worldToPixels, layers, first}, textures);
+  });
+  return !Assets::LoadAhead(textures);
+}
 
 void DrawScreen(TextureId target) {
   const auto& cameras = Camera::All();
@@ -120,26 +179,15 @@ void DrawScreen(TextureId target) {
   }
 
   Studio& studio = GatherScene();
-  // The viewport is whole pixels, so the screen is stretched a hair to fill it.
-  const Affine screenToPixels = Affine::From({0, 0}, Vec2(1, 0), viewport.Size() / Screen::Size());
   graphics->drawCalls = 0;
-  const auto draw = [&](const Affine& worldToScreen, LayerMask layers) {
-    const int first = studio.list().FindBackdrop(layers).value_or(0);
-    graphics->drawCalls += studio.Draw({target, viewport, screenToPixels * worldToScreen, layers, first});
-  };
-  // A backdrop also hides all that the cameras before its own see.
-  std::size_t firstCamera = 0;
-  for (std::size_t i = 1; i < cameras.size(); ++i) {
-    if (studio.list().FindBackdrop(cameras[i]->cullingMask)) firstCamera = i;
-  }
-  for (const auto& camera : std::span(cameras).subspan(firstCamera))
-    draw(camera->WorldToPixels(Screen::Size()), camera->cullingMask);
-  if (cameras.empty()) draw(Affine::From(Screen::Size() / 2.f, Vec2(1, 0), Vec2(kPixelsPerUnit)), Layers::kAll);
+  VisitViews(studio.list(), DrawList::Curtains::kHide, [&](const Affine& worldToPixels, LayerMask layers, int first) {
+    graphics->drawCalls += studio.Draw({target, viewport, worldToPixels, layers, first});
+  });
   // A picture that is still on its way has drawn nothing: the frame is not shown as it is.
   graphics->isCovered = Texture::TakeAwaitedDraws() > 0 || Assets::IsHolding();
   if (graphics->isCovered) {
-    graphics->drawCalls +=
-        studio.Cover(target, viewport, screenToPixels, graphics->sign, graphics->coveredFrames++ / kFramesASign);
+    graphics->drawCalls += studio.Cover(target, viewport, ScreenToPixels(viewport), graphics->sign,
+                                        graphics->coveredFrames++ / kFramesASign);
   }
 }
 
@@ -159,10 +207,17 @@ const std::shared_ptr<GraphicsDevice>& Device() {
 
 void DrawFrame() {
   DrawScreen(TextureId::None);
+  bool isLoading = IsRevealedScreenLoading(*graphics->studio, TextureId::None);
   Device()->FinishFrame();
   if (++graphics->framesDrawn == 2) Device()->Prepare();  // After the first picture, which must not wait for it.
-  Assets::UploadAhead();
+  Assets::AfterFrame();
+  // What this frame's share of the uploads finished no longer keeps the game waiting.
+  isLoading = isLoading && !Assets::LoadAhead(graphics->revealed);
+  graphics->framesHeldBack = isLoading ? graphics->framesHeldBack + 1 : 0;
+  graphics->isHoldingBack = isLoading && graphics->framesHeldBack <= kLongestHoldBack;
 }
+
+bool TakeHoldBack() { return std::exchange(graphics->isHoldingBack, false); }
 
 Bitmap Screenshot() {
   Texture picture(Screen::WindowSize());

@@ -29,6 +29,10 @@ bool IsCovered();
 // Draws what the cameras see into Screen::Viewport(), and plain ground round it. Showing it is up to the window.
 // A scene without a camera is seen from the origin, a screen pixel to 1/100 unit.
 void DrawFrame();
+// For App, before each step: whether the latest frame showed a curtain (Renderer::isCurtain) over a screen whose
+// pages, or others asked for ahead, are still on their way to the device. While it does, the game stands still, so that
+// the curtain is lifted only once they have come, and no frame pays for them. It waits a couple of seconds at most.
+bool TakeHoldBack();
 // Draws a frame of Screen::WindowSize() off screen, whatever the size of the real window.
 Bitmap Screenshot();
 

@@ -18,6 +18,9 @@ class Renderer : public Component {
   MaskInteraction maskInteraction = MaskInteraction::None;
   // A promise that it, with what is drawn after it, covers the screen. Unless it is faded, nothing behind it is drawn.
   bool isBackdrop = false;
+  // Of a backdrop that is lifted to show what it hid: while it hides the screen, the pages of what lies behind it are
+  // loaded, and the game waits for them (Graphics::TakeHoldBack), so that the screen shows whole once it is lifted.
+  bool isCurtain = false;
 
   // Must not create, destroy or rearrange objects.
   virtual void Draw(Painter& painter) = 0;

@@ -33,11 +33,18 @@ void Texture::Unload() {
   unsent_ = {};
 }
 
+bool Texture::LetGo() {
+  if (!load_ || isUpdated_ || !patches_.empty()) return false;
+  Unload();
+  return true;
+}
+
 void Texture::Replace(Vec2i size, std::function<Bitmap()> load) {
   Unload();
   size_ = size;
   load_ = std::move(load);
   patches_.clear();
+  isUpdated_ = false;
 }
 
 void Texture::Update(Vec2i corner, Bitmap block) {
@@ -65,6 +72,7 @@ void Texture::SendRows(int rows) {
 }
 
 TextureId Texture::Upload() {
+  ++uses_;
   if (isAwaited) {
     isWanted = true;
     ++awaitedDraws;
@@ -84,6 +92,7 @@ TextureId Texture::Upload() {
   const auto& device = Graphics::Device();
   for (const Patch& patch : patches_)
     device->UpdateTexture(id_, patch.corner, patch.block.size, patch.block.pixels.data());
+  isUpdated_ |= !patches_.empty();
   patches_.clear();
   return id_;
 }

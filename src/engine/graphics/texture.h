@@ -42,6 +42,8 @@ class Texture {
   static int TakeAwaitedDraws();
 
   Vec2i size() const { return size_; }
+  // What it takes on the device.
+  std::size_t Bytes() const { return std::size_t{4} * size_.x * size_.y; }
 
   // Replaces the block whose top left corner is `corner`, counted from the texture's top left. Needs no device, and
   // may be called while a frame is painted.
@@ -60,6 +62,15 @@ class Texture {
   // Of all textures that are on the device.
   static std::size_t BytesInUse();
 
+  bool IsOnDevice() const { return !device_.expired(); }
+  // On the device and whole, so that drawing it costs no loading.
+  bool IsReady() const { return IsOnDevice() && unsent_.pixels.empty(); }
+  // Counts the calls of Upload, so that whoever keeps textures can tell which of them are still drawn.
+  std::uint64_t uses() const { return uses_; }
+  // Frees the device's copy of a texture whose pixels can be loaded again, so that the next drawing loads it afresh.
+  // Returns false, keeping the copy, when that would lose what was drawn or put into it.
+  bool LetGo();
+
  private:
   struct Patch {
     Vec2i corner;
@@ -69,13 +80,14 @@ class Texture {
   void Unload();
   void Create(const std::uint8_t* pixels);
   void SendRows(int rows);
-  std::size_t Bytes() const { return std::size_t{4} * size_.x * size_.y; }
 
   Vec2i size_;
   std::function<Bitmap()> load_;
   std::vector<Patch> patches_;
   Bitmap unsent_;  // While the device holds only the rows above `rowsSent_`.
   int rowsSent_ = 0;
+  bool isUpdated_ = false;  // Since it was loaded: the load alone can no longer make its pixels.
+  std::uint64_t uses_ = 0;
   std::weak_ptr<GraphicsDevice> device_;  // A texture may outlive the run that drew it.
   TextureId id_ = TextureId::None;
 };

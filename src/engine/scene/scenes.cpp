@@ -13,6 +13,7 @@ namespace {
 struct Recipe {
   std::function<void()> build;
   std::vector<std::string> atlases;
+  bool isLoaded = false;
 };
 struct State {
   std::map<std::string, Recipe> recipes;
@@ -29,7 +30,12 @@ void Register(std::string name, std::function<void()> build, std::vector<std::st
 
 std::shared_ptr<SceneLoad> Load(const std::string& name) {
   if (!scenes->recipes.contains(name)) throw std::invalid_argument("there is no scene named " + name);
-  for (const std::string& atlas : scenes->recipes[name].atlases) Assets::Prefetch(atlas);
+  // Once: a scene that opens again finds what it shows first on the device, or has it loaded behind the curtain that
+  // it opens under, and its other pages load as they are needed.
+  Recipe& recipe = scenes->recipes[name];
+  if (!std::exchange(recipe.isLoaded, true)) {
+    for (const std::string& atlas : recipe.atlases) Assets::Prefetch(atlas);
+  }
   scenes->loading = name;
   return scenes->load = std::make_shared<SceneLoad>();
 }

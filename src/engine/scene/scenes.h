@@ -15,7 +15,7 @@ struct SceneLoad {
 
 namespace Scenes {
 
-// `atlases` are those that the scene shows first; a load decodes them in the background.
+// `atlases` are those that the scene shows first; its first load decodes them in the background.
 void Register(std::string name, std::function<void()> build, std::vector<std::string> atlases = {});
 
 // Replaces any load under way. Throws for an unknown name.

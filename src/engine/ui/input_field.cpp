@@ -65,10 +65,11 @@ void InputField::Edit(std::string_view text) {
 void InputField::Refresh() {
   if (placeholder) placeholder->SetActive(text_.empty() && !IsFocused());
   if (!label) return;
-  label->text = text_;
+  label->text = isShownElsewhere ? "" : text_;
   label->isRich = false;
   label->overflow = Text::Overflow::KeepEnd;
-  label->showsCaret = IsFocused() && std::fmod(Time::UnscaledNow() - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2;
+  label->showsCaret =
+      IsFocused() && !isShownElsewhere && std::fmod(Time::UnscaledNow() - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2;
 }
 
 }  // namespace korva

@@ -14,6 +14,9 @@ class InputField : public Component, public PointerHandler, public TextReceiver 
   ObjectRef placeholder;  // Optional. Active while the field is empty and not focused.
   int characterLimit = 60;
   bool typesOver = false;  // What is typed first after a press replaces the text.
+  // Set while another field, such as a page's own over the game's picture, stands over this one and shows what is
+  // typed: the label then shows neither the text nor the caret.
+  bool isShownElsewhere = false;
   Event<std::string> onSubmit;
   Event<std::string> onEdit;  // After each change that the player makes.
 

@@ -41,6 +41,7 @@ Taste TasteOfPlate(const std::vector<Taste>& tastes) {
 }  // namespace
 
 void SushiRollGame::SetUp(Ref<UISushiRoll> screen) {
+  for (const std::string& atlas : atlasesAhead) Assets::Prefetch(atlas);
   ui = screen;
   ui->SetUp(this);
   canvasBackground->camera = CameraController::Instance()->GameCamera;
@@ -63,7 +64,9 @@ void SushiRollGame::Proceed() {
     case kRice: return ui->SetUpIngredientList(layerIndex, noriIngredientName);
     case kRoll: return Roll();
     case kCut: return BringPlateAndBoard();
-    case kToppings: return ClearForToppings();
+    case kToppings:
+      for (const std::string& atlas : atlasesForFinish) Assets::Prefetch(atlas);
+      return ClearForToppings();
     case kFinish: return Finish();
   }
 }

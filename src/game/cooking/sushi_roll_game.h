@@ -29,6 +29,10 @@ class SushiRollGame : public Component {
   float fillingSpacing = 0;        // From one filling down to the next.
   float noriLayerHeight = 4.95f;   // Of a sheet that is laid in pieces.
   std::string noriIngredientName;  // Left out of the rice list.
+  // What the later steps show: asked for as the game opens under the cover, which waits for them.
+  std::vector<std::string> atlasesAhead;
+  // What the finished plate shows: asked for as the toppings begin, so that they come while they are laid.
+  std::vector<std::string> atlasesForFinish;
 
   // The roll.
   Ref<SpineAnimController> bambooSushiMat, bambooSushiRollPart;

@@ -189,11 +189,16 @@ void UILuckySpin::ShowCoin(int coin) {
   Hub().ShowGrant(coin, pointSpawnCoin, {this, &UILuckySpin::RestoreButton});
 }
 
-void UILuckySpin::PaySpecialGift() {
-  if (!SetSpecialGift()) return ShowCoin(coinReward_5);
+int UILuckySpin::GiveSpecialGift() {
+  if (!SetSpecialGift()) return coinReward_5;
   const int outfit = DataController::Instance()->DecorIDSpecialGift;
   AssetController::Instance()->ClaimDecorItemID(kOutfits, outfit);
   Hub().ShowNewItem(nullptr, Character().GetSkinByID(outfit), nullptr, false, kOutfits);
+  return 0;
+}
+
+void UILuckySpin::PaySpecialGift() {
+  if (const int coins = GiveSpecialGift()) return ShowCoin(coins);
   SaveGame();
   Tween::Wait(luckyWheel, kRestoreDelay).OnComplete(this, [this] {
     RestoreButton();
@@ -209,12 +214,9 @@ int UILuckySpin::GiveUnpaid(int giftID) {
     case kCoins4: return coinReward_4;
     case kBag: ++Owed().Bags; return 0;
     case kSpecialGift: {
-      if (!SetSpecialGift()) return coinReward_5;
-      const int outfit = DataController::Instance()->DecorIDSpecialGift;
-      AssetController::Instance()->ClaimDecorItemID(kOutfits, outfit);
-      Hub().ShowNewItem(nullptr, Character().GetSkinByID(outfit), nullptr, false, kOutfits);
-      SetSpecialGift();
-      return 0;
+      const int coins = GiveSpecialGift();
+      SetSpecialGift();  // The next offer.
+      return coins;
     }
     default: return 0;
   }

@@ -74,6 +74,8 @@ class UILuckySpin : public Component {
  private:
   void SetButtonLook(bool isFree);
   void Spin(bool spendsFreeSpin);
+  // The outfit on offer, shown; or, with none left to win, the coins that stand in for it, to be paid by the caller.
+  int GiveSpecialGift();
   void PutButtonAway();
   void RestoreButton();
   void TurnTo(float angle);

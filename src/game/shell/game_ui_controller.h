@@ -130,10 +130,13 @@ class GameUIController : public Singleton<GameUIController> {
   void ShowBlindBagUnlock();
   // Opens a bag that was owed already, as the login gift's is from its claim on.
   void OpenOwedBlindBag();
-  // What an end of the app kept from the player: given at the first Home of a run, once.
+  // What an end of the app kept from the player: given at the first Home of a run, once, when Home is clear.
   void GiveOwed();
   // Coins already added and saved, shown with a notice of why, when the screen that would have shown them is gone.
+  // Each waits until Home is clear, and for the one before it.
   void GiveBack(int coins, std::string_view notice);
+  // On Home, with nothing over it: no new day's screen, login gift, bag, popup, or screen opened from Home.
+  bool IsHomeClear() const;
   void ShowNewItem(SpriteRef s, const std::string& skin, RigRef asset, bool fromBlindBag, int category);
   void ShowCoinOfferPopup(Callback<Ref<ConsumableShopBundle>> onGetCoinCallback);
   void ShowRateUs();
@@ -167,6 +170,7 @@ class GameUIController : public Singleton<GameUIController> {
  private:
   void ShowHome();
   void LiftCover(float duration, float delay, Action then);
+  void ShowGivenBack();
 
   Tween coverLift;
   bool isUION = true;
@@ -175,6 +179,8 @@ class GameUIController : public Singleton<GameUIController> {
   // By coin text, the number it shows, where a count begins: a total already changed again, by coins spent while
   // others fly in, would have it start from a number that it never held.
   std::map<const Text*, double> coinsShown;
+  // Coins given back and the notice that says why, the first of them on its way.
+  std::vector<std::pair<int, std::string>> givenBack;
 };
 
 inline GameUIController& Hub() { return *GameUIController::Instance(); }

@@ -1,9 +1,7 @@
 #include "game/shell/ui_home.h"
 
 #include "engine/animator/animator.h"
-#include "engine/core/toolchain.h"
 #include "engine/storage/prefs.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/asset_controller.h"
@@ -175,10 +173,8 @@ bool UIHome::CheckUnlockedMinimart() {
 void UIHome::ShowUnlockedMinimartPopup() {
   if (Prefs::GetInt(Key::MinimartUnlocked) != 0) return;  // The mart has been opened meanwhile.
   // The player may have gone on in the meantime, and the mart would open under or over that other screen.
-  const bool canShow = GlobalController::CurrentStage == StageScreen::Home &&
-                       btnLive->object()->IsActiveInHierarchy() && !Hub().CurrentPopup &&
-                       ranges::none_of(screensOver, [](const Ref<CanvasGroup>& screen) { return screen->alpha > 0; });
-  if (!canShow) return Invoke(&UIHome::ShowUnlockedMinimartPopup, kMartDialogRetry);
+  if (!btnLive->object()->IsActiveInHierarchy() || !Hub().IsHomeClear())
+    return Invoke(&UIHome::ShowUnlockedMinimartPopup, kMartDialogRetry);
   unlockedMinimartPopup->Show();
   Prefs::SetInt(Key::MinimartUnlocked, 1);
 }

@@ -171,6 +171,8 @@ void BuildPlate(SushiRollGame& game, Node worktop) {
 Ref<SushiRollGame> BuildSushiKitchen(ObjectRef parent) {
   const Node root = Node(parent).Group("SushiGame").Inactive();
   const auto game = root.Add<SushiRollGame>();
+  game->atlasesAhead = {"ingredients", "sushi_sheets", "sushi_beds", "sushi_fillings", "sushi"};
+  game->atlasesForFinish = {"character", "aura"};
   BuildCounter(*game, root);
 
   const Node worktop = root.Group("Worktop").At(0, kWorktopY).Scale(kWorktopScale);

@@ -107,6 +107,11 @@ Node Node::Backdrop() const {
   return *this;
 }
 
+Node Node::Curtain() const {
+  Get<Renderer>()->isCurtain = true;
+  return Backdrop();
+}
+
 Node Node::Fit(float width, float height) const {
   Get<korva::Image>()->preserveAspect = true;
   return Size(width, height);

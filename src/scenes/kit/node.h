@@ -75,6 +75,9 @@ class Node {
   Node CatchPresses() const;
   // For the rearmost picture of a screen that covers all others, which are then not drawn.
   Node Backdrop() const;
+  // For a backdrop that is lifted to show the screen it covered: the game waits behind it until that screen's pictures
+  // are at hand.
+  Node Curtain() const;
   // Of an image: the largest that fits this box, whatever picture it is given; or repeated over its rectangle.
   Node Fit(float width, float height) const;
   Node Tiled() const;

@@ -143,7 +143,7 @@ void BuildOverlays(GameScene& scene) {
   hub.eVictory = kit::Sounding(kit::Confetti(scene.overlay, "Confetti"), "fanfare");
   BuildCoinEffects(hub, scene.overlay);
   BuildToasts(hub, scene.overlay);
-  hub.cover = scene.overlay.Image("Cover", "splash/pattern").Tiled().Fill().Backdrop().CatchPresses();
+  hub.cover = scene.overlay.Image("Cover", "splash/pattern").Tiled().Fill().Curtain().CatchPresses();
   BuildOffline(scene.overlay);
   BuildSaveNotice(scene.overlay);
 }

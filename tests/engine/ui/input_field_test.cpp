@@ -57,5 +57,21 @@ TEST_F(InputFieldTest, GivesTheKeyboardBackWithoutSubmitting) {
   EXPECT_TRUE(submitted.empty());
 }
 
+// While the page's own field stands over it, the game's shows nothing under it, and what that field hands over is
+// the whole text, which the label shows again once the field is its own.
+TEST_F(InputFieldTest, ShowsNothingWhileShownElsewhere) {
+  field->SetText("kept");
+  Tap({0, 0});
+  field->isShownElsewhere = true;
+  Input::QueueText(" and more");
+  Step();
+  EXPECT_EQ(field->label->PlainText(), "");
+  EXPECT_FALSE(field->label->showsCaret);
+  EXPECT_EQ(field->text(), "kept and more");
+  field->isShownElsewhere = false;
+  Step();
+  EXPECT_EQ(field->label->PlainText(), "kept and more");
+}
+
 }  // namespace
 }  // namespace korva

@@ -55,9 +55,19 @@ TEST(Owed, AFinishedListThatWasNeverClaimedPaysWithTheNextDaysDeal) {
   for (int i = 0; i < 4; ++i) game.Tasks().SetTaskDone(i);  // As skips by video do, away from the popup.
   game.SetDate(January(6));
   Restart(game);
-  EXPECT_TRUE(game.Shows(fmt::format("Missions reward: +{} Coin", reward)));
+  EXPECT_EQ(SavedGame().Coin, coins + reward);  // With the deal, in its flush.
   EXPECT_EQ(ranges::count(game.Tasks().CurrentTasks, true, &TaskData::IsDone), 0);
-  ExpectGivenOnce(game, coins + reward);
+
+  // Told once the login gift, which the new day opens with, has been claimed and closed.
+  const std::string notice = fmt::format("Missions reward: +{} Coin", reward);
+  game.Wait(1);
+  EXPECT_FALSE(game.Shows(notice));
+  game.Press("LoginBonus/Card/Claim");
+  game.Wait(2);
+  EXPECT_FALSE(game.Shows(notice));
+  game.Press("LoginBonus/Card/Close");
+  EXPECT_TRUE(game.Shows(notice));
+  ExpectGivenOnce(game, SavedGame().Coin);
 }
 
 TEST(Owed, ALiveEndedOnItsCompletionPanelPaysItsBaseRewardAtTheNextStart) {
@@ -176,10 +186,18 @@ TEST(Owed, ABagEndedBeforeItWasTornOpensAtTheNextStartUntilTorn) {
       WatchVideo(game);
     }
     const int coins = SavedGame().Coin;
+    if (!isLoginGift) {  // The new day's screen comes first, and the bag waits for it to close.
+      Prefs::SetInt(Constants::Prefs::DayUp, 1);
+      Prefs::Save();
+    }
     game.Relaunch();  // Before the tear.
     ReachHome(game);
     Hub().uiBlindBag->rewardRates = {1, 0, 0, 0, 0, 0};
     EXPECT_EQ(SavedGame().Coin, coins);
+    if (!isLoginGift) {
+      EXPECT_FALSE(IsBagOpen(game));
+      game.Press("NewDay/Done");  // No login gift is due: the bag follows.
+    }
     ASSERT_TRUE(IsBagOpen(game));
     game.Relaunch();  // Opened, and still not torn.
     ReachHome(game);
@@ -188,6 +206,21 @@ TEST(Owed, ABagEndedBeforeItWasTornOpensAtTheNextStartUntilTorn) {
     EXPECT_GE(SavedGame().Coin, coins + 100);
     ExpectGivenOnce(game, SavedGame().Coin);
   }
+}
+
+TEST(Owed, ABagAndCoinsOwedTogetherComeOneAfterTheOther) {
+  Playtest game(Saved({.day = 3, .coins = 10}));
+  ReachHome(game);
+  Owed() = {.LiveReward = 200, .Bags = 1};
+  SaveGame();
+  Restart(game);
+  EXPECT_TRUE(IsBagOpen(game));
+  EXPECT_FALSE(game.Shows("Live reward: +200 Coin"));
+  TearAndDismiss(game);
+  game.Wait(0.3f);
+  EXPECT_TRUE(game.Shows("Live reward: +200 Coin"));
+  EXPECT_GE(SavedGame().Coin, 10 + 200);  // And the bag's prize, whatever it was.
+  ExpectGivenOnce(game, SavedGame().Coin);
 }
 
 TEST(Owed, TheMartsDialogWaitsForTheSettingsToClose) {

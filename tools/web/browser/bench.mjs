@@ -13,12 +13,16 @@ import {coldVisit, printVisit} from "./first_visit.mjs";
 import {newProfile, Phone, portrait, serve, sleep, waitFor} from "./phone.mjs";
 import {Player} from "./player.mjs";
 import {watchScreensOf} from "./screens.mjs";
+import {countTexturesOf, textureBytesAtMost} from "./texture_memory.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
 const {values: options} = parseArgs({options: {"desktop-report": {type: "string"}}});
 
 const megabyte = 1 << 20;
-const bounds = {download: 25 * megabyte, firstPicture: 1500, frameShare: 1.5, frame: 50, memory: 300 * megabyte};
+const bounds = {
+  download: 25 * megabyte, firstPicture: 1500, frameShare: 1.5, frame: 50, memory: 150 * megabyte,
+  textures: 128 * megabyte,
+};
 // A download is over once the server has sent nothing for a while.
 const quietTime = 3, longestDownload = 60, longestStart = 90;
 
@@ -99,6 +103,7 @@ async function main() {
       beforeLoad: async (page) => {
         await page.evaluateOnNewDocument(recordFrames);
         await watchScreensOf(page);
+        await countTexturesOf(page);
       },
     });
     await waitFor("the game to start", longestStart, () => phone.look(), 0.25);
@@ -142,12 +147,13 @@ async function main() {
     await dayPlayer.playDays(1);
     await sample();
     const record = await phone.page.evaluate(() => ({...window.korvaBench, looks: window.korvaScreens.looks}));
+    const textures = await textureBytesAtMost(phone.page);
     // The day's play begins on Home; what comes before it is the start, which the desktop's worst frame leaves out too.
     const homeAt = record.looks.find((look) => look[2] === "home")[0];
     const all = frameTimes(record), frames = all.filter((frame) => frame.at > homeAt);
     const starting = all.filter((frame) => frame.at <= homeAt);
 
-    const size = phone.page.viewport(), width = size.width * size.deviceScaleFactor;
+    const size = phone.shape, width = size.width * size.deviceScaleFactor;
     const height = size.height * size.deviceScaleFactor;
     await phone.close();
     phone = null;
@@ -168,6 +174,7 @@ async function main() {
     const gaps = frames.map((frame) => frame.gap);
     report("the longest wait for a frame, at the display's pace", `${Math.max(...gaps).toFixed(1)} ms`, "", true);
     report("tab memory at most (JavaScript heap and wasm memory)", mb(highest), mb(bounds.memory), highest <= bounds.memory);
+    report("GPU texture memory at most", mb(textures), mb(bounds.textures), textures <= bounds.textures);
 
     console.log(`\nKorva Nest in Chromium on SwiftShader, ${portrait.width} x ${portrait.height} at a pixel ratio of ` +
       `${portrait.deviceScaleFactor} (${width} x ${height} canvas pixels)\n`);

@@ -1,7 +1,7 @@
 // A phone for the browser build: Debian's Chromium, headless, with WebGL 2 on SwiftShader, a phone's screen and a
 // touch screen emulated, and the page of build/web served on a free port of this machine. It offers the game by
 // finger alone, with what the page's ?testing mode tells of the screen, in canvas pixels from the top left.
-import {mkdtempSync, rmSync} from "node:fs";
+import {mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import puppeteer from "puppeteer-core";
@@ -10,6 +10,8 @@ import {startServer} from "../serve.mjs";
 
 export const portrait = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 export const landscape = {...portrait, width: portrait.height, height: portrait.width, isLandscape: true};
+// A desktop browser's window, as wide as the phone held sideways, with a mouse and no touch screen.
+export const desktop = {width: portrait.height, height: portrait.width, deviceScaleFactor: 2};
 const userAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
   "Chrome/124.0.0.0 Mobile Safari/537.36";
 const chromium = process.env.KORVANEST_CHROMIUM || "/usr/bin/chromium";
@@ -82,11 +84,12 @@ export class Phone {
   }
 
   // A phone of its own in a browser that is already running: a fresh profile of the browser's, with no storage,
-  // service worker or lock of any other. `query` is the page's, after the "?".
-  static async startIn(browser, {address, beforeLoad, query}) {
+  // service worker or lock of any other. `query` is the page's, after the "?"; `shape` the screen's, portrait unless
+  // given.
+  static async startIn(browser, {address, beforeLoad, query, shape}) {
     const phone = new Phone(browser, address);
     phone.context = await browser.createBrowserContext();
-    await phone.open({beforeLoad, query, page: await phone.context.newPage()});
+    await phone.open({beforeLoad, query, shape, page: await phone.context.newPage()});
     return phone;
   }
 
@@ -97,14 +100,14 @@ export class Phone {
     this.began = Date.now();
   }
 
-  async open({beforeLoad, query = "testing", page}) {
+  async open({beforeLoad, query = "testing", page, shape = portrait}) {
     const [blank] = page ? [page] : await this.browser.pages();
     this.page = blank || (await this.browser.newPage());
     this.page.setDefaultTimeout(longestCall);
     this.cdp = await this.page.createCDPSession();
     await this.cdp.send("Performance.enable");
     await this.page.setUserAgent(userAgent);
-    await this.page.setViewport(portrait);
+    await this.turn(shape);
     this.page.on("console", (message) => {
       const text = message.text();
       if (engineError.test(text)) this.errors.push(`the game logged: ${text}`);
@@ -227,8 +230,14 @@ export class Phone {
     return held;
   }
 
+  // A new shape of the screen, with or without a touch screen, with no reload of the page.
   async turn(shape) {
-    await this.page.setViewport(shape);
+    const {width, height, deviceScaleFactor, isMobile = false, hasTouch = false} = shape;
+    this.shape = shape;
+    const orientation = width > height ? {type: "landscapePrimary", angle: 90} : {type: "portraitPrimary", angle: 0};
+    await this.cdp.send("Emulation.setTouchEmulationEnabled", {enabled: hasTouch, maxTouchPoints: 5});
+    await this.cdp.send("Emulation.setDeviceMetricsOverride",
+      {width, height, deviceScaleFactor, mobile: isMobile, screenOrientation: orientation});
     await this.frame();
   }
 
@@ -278,10 +287,12 @@ export class Phone {
     }));
   }
 
-  async shot(file, {full = false} = {}) {
-    const size = this.page.viewport();
-    const clip = full ? undefined : {x: 0, y: 0, width: size.width, height: size.height, scale: 1 / size.deviceScaleFactor};
-    await this.page.screenshot({path: file, clip});
+  // The screen as it is, in page pixels, whatever shape it was last turned to.
+  async shot(file) {
+    const {width, height, deviceScaleFactor} = this.shape;
+    const {data} = await this.cdp.send("Page.captureScreenshot",
+      {format: "png", clip: {x: 0, y: 0, width, height, scale: 1 / deviceScaleFactor}});
+    writeFileSync(file, Buffer.from(data, "base64"));
   }
 
   // Tab memory: the JavaScript heap, and the wasm memory in bytes.

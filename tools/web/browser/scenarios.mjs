@@ -1,11 +1,12 @@
 // Short trials of what a phone's browser may do to the page, each on a fresh profile of one browser: no WebGL 2,
-// storage refused and then full, the WebGL context taken away, downloads that fail, an unknown query, and the first
-// touch that starts the sound.
-import {basename} from "node:path";
+// storage refused and then full, the WebGL context taken away, downloads that fail, a second tab, an unknown query,
+// the first touch that starts the sound, a start on a phone held sideways, and the screens of phones of every common
+// pixel ratio. Each message of the page's is kept as a picture with the others.
+import {basename, join} from "node:path";
 
-import {launch, Phone, serve, waitFor} from "./phone.mjs";
+import {landscape, launch, Phone, portrait, serve, waitFor} from "./phone.mjs";
 import {
-  atOnce, begin, check, currentStep, Failure, glance, longestSettle, playerOn, shouldBeClean, waitForGame,
+  atOnce, begin, check, currentStep, Failure, glance, longestSettle, longestStart, playerOn, shouldBeClean, waitForGame,
 } from "./steps.mjs";
 
 const home = (screen) => screen.reach("Buttons/GoLive");
@@ -14,12 +15,18 @@ const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
   const screen = await glance(phone);
   return home(screen) && screen;
 });
+const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
+// Seconds: a toast of the game's is up for 1.5, the page's, which says more, for a little longer.
+const noticeTime = 4;
 const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
 const pictureComingBack = "Getting the picture back…";
 // What the store logs at each flush that the browser refuses, and at a start that it refuses.
 const notSaved = /progress is not (being )?saved/;
 // What the game says on every screen meanwhile.
 const gameNotSaved = "Progress is not being saved: this browser is not keeping it";
+
+let pictures = null;
+const keep = (phone, name) => phone.shot(join(pictures, `${name}.png`));
 
 // What the page shows in place of the game: its message and whether it offers to try again.
 function shown(phone) {
@@ -60,6 +67,7 @@ async function noWebGl2(browser, address) {
   check(/can't run Korva Nest: it has no WebGL\s2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
   check(!seen.canRetry && !seen.isLoading && !seen.hasGame,
     `with no WebGL 2 the page ${seen.canRetry ? "offers to try again" : seen.isLoading ? "still loads" : "loads it"}`);
+  await keep(phone, "message-no-webgl2");
   shouldBeClean(phone);
   await phone.close();
 }
@@ -101,6 +109,18 @@ function storageAs(page) {
   });
 }
 
+// The page's notice stands clear of the coins and the top bar's controls, and is gone again soon after.
+async function shouldLeaveTopBarClear(phone) {
+  const bar = (await glance(phone)).find("TopBar/Bar/Coins")?.rect;
+  const notice = await phone.page.evaluate(() => {
+    const box = document.getElementById("notice").getBoundingClientRect(), scale = korvaPage.canvas.width / innerWidth;
+    return [box.left, box.top, box.width, box.height].map((page) => page * scale);
+  });
+  check(bar && notice[1] > bar[1] + bar[3], `the page's notice at [${notice.map(Math.round)}] covers the coins at [${bar}]`);
+  await waitFor("the page's notice to go", noticeTime, () =>
+    phone.page.evaluate(() => document.getElementById("notice").hidden));
+}
+
 // A change to the preferences, flushed as the page goes to the background: the Music switch, turned. Returns what
 // Music is saved as after so many turns.
 async function flushChange(phone, turns) {
@@ -135,6 +155,8 @@ async function storageRefused(browser, address) {
   const screen = await glance(phone);
   check(screen.objects.some((object) => object.text === gameNotSaved),
     `with storage refused, the game did not say so: ${screen.describe()}`);
+  await keep(phone, "notice-storage-refused");
+  await shouldLeaveTopBarClear(phone);
 
   begin("playing on with the browser's storage full");
   await phone.page.evaluate(() => (korvaStorage = "full"));
@@ -239,6 +261,7 @@ async function lostPicture(browser, address) {
     const seen = await messageShown(phone, "the page to say that the picture is coming back");
     check(seen.reason === pictureComingBack && !seen.canRetry,
       `with the picture lost the page says "${seen.reason}"${seen.canRetry ? `, and offers "${seen.canRetry}"` : ""}`);
+    if (isGivenBack) await keep(phone, "message-picture-lost");
     if (isGivenBack) await phone.page.evaluate(() => korvaLosing.restoreContext());
     const how = isGivenBack ? "came back" : "did not come back in time";
     const hasTold = () => told.some((line) => line.startsWith(`The picture ${how}`));
@@ -269,10 +292,13 @@ async function lostPicture(browser, address) {
   await phone.close();
 }
 
-// The first request for a file whose name starts so fails, as a lost connection would end it.
-let cut = null;
+// The first request for a file whose name starts so fails, as a lost connection would end it; so does every request
+// for a file that `cutEvery` picks, until it is let go.
+let cut = null, cutEvery = null;
 const cutsOff = (url) => {
-  if (!cut || !basename(url.split("?")[0]).startsWith(cut)) return false;
+  const name = basename(url.split("?")[0]);
+  if (cutEvery?.(name)) return true;
+  if (!cut || !name.startsWith(cut)) return false;
   cut = null;
   return true;
 };
@@ -296,6 +322,110 @@ async function failedDownloads(browser, address) {
   } finally {
     cut = null;
   }
+}
+
+// The game's script, which the browser loads itself, is not fetched again: while it can't be had, the page says that
+// the game could not be loaded, and Try again, pressed once it can, loads the page anew, which starts the game.
+async function scriptCutOff(browser, address) {
+  begin("opening the page while the download of the game's script fails");
+  cutEvery = (name) => /^korvanest\..*\.js$/.test(name);
+  try {
+    const phone = await Phone.startIn(browser, {address});
+    const seen = await messageShown(phone, "the page to say that the game could not be loaded");
+    check(seen.reason === couldNotLoad && seen.canRetry === "Try again",
+      `with the game's script cut off the page says "${seen.reason}", and offers "${seen.canRetry}"`);
+    await keep(phone, "message-download-failed");
+    cutEvery = null;
+    begin("pressing Try again");
+    phone.errors.length = 0;  // The browser tells of the failed download.
+    await Promise.all([phone.page.waitForNavigation({waitUntil: "load"}), phone.tapOnPage("#retry")]);
+    await waitForGame(phone);
+    await playerOn(phone).playUntil(home);
+    shouldBeClean(phone);
+    await phone.close();
+  } finally {
+    cutEvery = null;
+  }
+}
+
+// A second tab of the game waits, saying why, while the first plays; it starts once the first is closed.
+async function secondTab(browser, address) {
+  begin("opening the game in a second tab");
+  const phone = await Phone.startIn(browser, {address});
+  await waitForGame(phone);
+  const other = new Phone(browser, address);
+  other.context = phone.context;
+  await other.open({page: await phone.context.newPage()});
+  const seen = await messageShown(other, "the second tab to say that the game is open in another");
+  check(/already open in another tab/.test(seen.reason) && !seen.hasGame,
+    `the second tab says "${seen.reason}"${seen.hasGame ? ", and loads the game" : ""}`);
+  await keep(other, "message-another-tab");
+  begin("closing the first tab: the second starts");
+  await phone.page.close();
+  await waitFor("the second tab to start", longestSettle, async () => !(await other.message()));
+  await waitForGame(other);
+  shouldBeClean(phone);
+  shouldBeClean(other);
+  await other.close();
+}
+
+// A page opened on a phone held sideways shows the sign, and the game that starts under it waits; turned upright,
+// it plays.
+async function startedSideways(browser, address) {
+  begin("opening the page on a phone held sideways");
+  const phone = await Phone.startIn(browser, {address, shape: landscape});
+  const isSign = () => phone.page.evaluate(() => !document.getElementById("sideways").hidden);
+  await waitFor("the sign to turn the phone upright", atOnce, isSign);
+  await waitFor("the game to start under the sign", longestStart, () =>
+    phone.page.evaluate(() => typeof Module !== "undefined" && Boolean(Module.calledRun)));
+  await phone.wait(1);
+  const states = await phone.page.evaluate(() => Object.values(AL.contexts).map((context) => context.audioCtx.state));
+  check(states.every((state) => state === "suspended"), `under the sign the game's audio is [${states.join(", ")}]`);
+  await keep(phone, "sign-sideways-at-start");
+  begin("turning it upright");
+  await phone.turn(portrait);
+  check(!(await isSign()), "turned upright, the phone still shows the sign");
+  await playerOn(phone).playUntil(home);
+  shouldBeClean(phone);
+  await phone.close();
+}
+
+// The phones of every common pixel ratio, some of whose screens fall between device pixels: every row and column of
+// the canvas is the game's, none left as the clear black that the game never draws.
+const ratios = [2, 2.625, 2.75, 3, 3.5], sizes = [[412, 915], [411, 731], [390, 844]];
+async function everyPixelDrawn(browser, address) {
+  begin("drawing every pixel of the canvas at every pixel ratio");
+  const phone = await Phone.startIn(browser, {address});
+  await waitForGame(phone);
+  await homeSeen(phone);
+  for (const deviceScaleFactor of ratios) {
+    for (const [width, height] of sizes) {
+      await phone.turn({width, height, deviceScaleFactor, isMobile: true, hasTouch: true});
+      const wanted = [width, height].map((page) => Math.round(page * deviceScaleFactor));
+      await waitFor(`a ${wanted.join(" x ")} picture`, atOnce, async () =>
+        JSON.stringify((await phone.look())?.canvas) === JSON.stringify(wanted));
+      await phone.frame();
+      const unpainted = await phone.page.evaluate(() => {
+        const gl = Module.ctx, width = gl.drawingBufferWidth, height = gl.drawingBufferHeight;
+        const pixels = new Uint8Array(width * height * 4);
+        gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        const rows = new Array(height).fill(true), columns = new Array(width).fill(true);
+        for (let y = 0; y < height; ++y) {
+          for (let x = 0; x < width; ++x) {
+            const at = 4 * (y * width + x);
+            if (pixels[at] || pixels[at + 1] || pixels[at + 2]) rows[y] = columns[x] = false;
+          }
+        }
+        const all = (lines, flip) => lines.flatMap((isBlack, at) => (isBlack ? [flip ? lines.length - 1 - at : at] : []));
+        return {rows: all(rows, true), columns: all(columns, false)};
+      });
+      check(!unpainted.rows.length && !unpainted.columns.length,
+        `at ${width} x ${height} and ${deviceScaleFactor}, the canvas has unpainted rows [${unpainted.rows}] and ` +
+        `columns [${unpainted.columns}]`);
+    }
+  }
+  shouldBeClean(phone);
+  await phone.close();
 }
 
 // A phone's browser lets sound start only in answer to a touch. The headless one does not ask, so the page is given
@@ -334,10 +464,14 @@ async function unknownQueryAndFirstTouch(browser, address) {
 }
 
 // Runs each trial on a browser of its own profile, and counts those that pass and fail.
-export async function runScenarios(profile) {
+export async function runScenarios(profile, picturesFolder) {
+  pictures = picturesFolder;
   const {server, address} = await serve({cutsOff});
   const browser = await launch({profile});
-  const trials = [noWebGl2, storageRefused, lostPicture, failedDownloads, unknownQueryAndFirstTouch];
+  const trials = [
+    noWebGl2, storageRefused, lostPicture, failedDownloads, scriptCutOff, secondTab, unknownQueryAndFirstTouch,
+    startedSideways, everyPixelDrawn,
+  ];
   let failed = 0;
   try {
     for (const trial of trials) {

@@ -9,7 +9,7 @@ import {dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {parseArgs} from "node:util";
 
-import {landscape, newProfile, Phone, portrait, serve, waitFor} from "./phone.mjs";
+import {desktop, landscape, newProfile, Phone, portrait, serve, waitFor} from "./phone.mjs";
 import {at, Glance} from "./player.mjs";
 import {runScenarios} from "./scenarios.mjs";
 import {
@@ -70,6 +70,33 @@ async function shouldFit(phone, shape) {
     throw new Failure(`on a ${shape.width} x ${shape.height} screen the game is laid at ${laid}, not as a ` +
       `${expected.toFixed(0)} x ${height} picture in the middle of ${width} x ${height}`);
   });
+}
+
+const signShown = (phone) => phone.page.evaluate(() => !document.getElementById("sideways").hidden);
+
+// A game that waits, as in the background, has its sound suspended; one that plays on has it running.
+async function shouldBePaused(phone, isPaused) {
+  const wanted = isPaused ? "suspended" : "running";
+  await waitFor(`the game's sound to be ${wanted}`, atOnce, async () =>
+    (await phone.audioStates()).every((state) => state === wanted)).catch(async () => {
+    throw new Failure(`the game's audio is ${(await phone.audioStates()).join(", ")}, not ${wanted}`);
+  });
+}
+
+// The page's field stands where the game's field shows its text, to within a device pixel each way, and in its size.
+async function shouldStandOnGameField(phone) {
+  await waitFor("the page's field over the game's", atOnce, () =>
+    phone.page.evaluate(() => !document.getElementById("field").hidden));
+  const typed = (await glance(phone)).find("ChatField/Input/Typed");
+  check(typed, "the game's chat field shows no place for its text");
+  const stands = await phone.page.evaluate(() => {
+    const canvas = document.getElementById("canvas").getBoundingClientRect(), scale = canvas.width / korvaPage.canvas.width;
+    const field = document.getElementById("field").getBoundingClientRect();
+    return [field.left - canvas.left, field.top - canvas.top, field.width, field.height].map((page) => page / scale);
+  });
+  const off = stands.map((pixels, at) => Math.abs(pixels - typed.rect[at]));
+  check(off.every((pixels) => pixels <= 1),
+    `the page's field stands at [${stands.map((pixels) => pixels.toFixed(1))}], the game's text at [${typed.rect}]`);
 }
 
 // The phone's motor, as the page's scripts find it: each pattern that the game asks for is kept, in milliseconds.
@@ -158,6 +185,7 @@ function liveErrands(phone) {
     async (screen) => {
       begin("typing a line into the chat");
       await phone.tap(screen.reach("ChatField/Input"));
+      await shouldStandOnGameField(phone);
       const held = await phone.type(chatLine);
       check(held === chatLine, `typed "${chatLine}" into the page's field, which held "${held}"`);
       await waitFor("the chat to show the line", longestSettle, async () =>
@@ -165,10 +193,20 @@ function liveErrands(phone) {
       await shot(phone, "live");
     },
     async () => {
-      begin("turning the phone to landscape and back");
+      begin("turning the phone sideways and back");
       await phone.turn(landscape);
-      await shouldFit(phone, landscape);
-      await phone.shot(join(pictures, "live-landscape.png"));
+      await waitFor("the sign to turn the phone upright", atOnce, () => signShown(phone));
+      await shouldBePaused(phone, true);
+      await phone.shot(join(pictures, "live-sideways.png"));
+      await phone.turn(portrait);
+      await shouldFit(phone, portrait);
+      check(!(await signShown(phone)), "turned upright, the phone still shows the sign");
+      await shouldBePaused(phone, false);
+      begin("a desktop's wide window, which shows the picture in its middle");
+      await phone.turn(desktop);
+      await shouldFit(phone, desktop);
+      check(!(await signShown(phone)), "a desktop's wide window shows the sign to turn the phone");
+      await phone.shot(join(pictures, "live-desktop.png"));
       await phone.turn(portrait);
       await shouldFit(phone, portrait);
     },
@@ -328,7 +366,7 @@ async function main() {
   if (options["update-docs"]) mkdirSync(docs, {recursive: true});
   const hasPassed = await dayTest();
   const profile = newProfile();
-  const {passed, failed} = await runScenarios(profile.folder).finally(profile.remove);
+  const {passed, failed} = await runScenarios(profile.folder, pictures).finally(profile.remove);
   begin(hasPassed && !failed ? "passed" : "failed");
   console.log(`${passed + hasPassed} passed, ${failed + !hasPassed} failed`);
   process.exitCode = hasPassed && !failed ? 0 : 1;

@@ -5,10 +5,11 @@
 const korvaPage = (() => {
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas"), field = $("field");
-  const tellingTime = 5000, patienceForPicture = 3000;
+  const tellingTime = 3000, noticeLeavingTime = 300, patienceForPicture = 3000;
   // How long the page's field waits for the game's to take the focus after a touch raised it.
   const fieldWait = 500;
-  let isFieldShown = false, isStarted = false, isPictureLost = false, barShare = 0;
+  let isFieldShown = false, isStarted = false, isPictureLost = false, isSideways = false, noticeLeaves = 0;
+  let barShare = 0;
 
   // Once the picture is lost, the page is about to start the game again: nothing else is told meanwhile.
   function say(reason, canRetry) {
@@ -16,15 +17,66 @@ const korvaPage = (() => {
     $("loading").hidden = true;
     $("reason").textContent = reason;
     $("retry").hidden = !canRetry;
+    $("message").classList.toggle("over-game", isStarted);
     $("message").hidden = false;
   }
 
-  // The canvas has as many pixels as the screen shows of it, so that text and art are as sharp as on the desktop.
+  // The canvas has as many pixels as the screen shows of it, so that text and art are as sharp as on the desktop. Its
+  // page size times the ratio may fall between two pixels (1081.5 at 412 x 915 and 2.625), which the browser rounds its
+  // own way as it lays the canvas: where it tells how many device pixels it covers, that is the size. An emulated
+  // ratio is not in what it tells, which is then far from the page size times the ratio, and the rounding stands.
+  let covered = null;
   function fit() {
+    turn();
+    if (isSideways) return;  // The picture waits as it was, under the sign.
     const box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(box.width * ratio)), height = Math.max(1, Math.round(box.height * ratio));
+    const near = [box.width * ratio, box.height * ratio];
+    const isTold = covered && covered.every((pixels, axis) => Math.abs(pixels - near[axis]) < 1);
+    const [width, height] = (isTold ? covered : near.map(Math.round)).map((pixels) => Math.max(1, pixels));
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
+  }
+  function observe() {
+    const sized = new ResizeObserver(([seen]) => {
+      const [pixels] = seen.devicePixelContentBoxSize || [];
+      covered = pixels ? [pixels.inlineSize, pixels.blockSize] : null;
+      fit();
+    });
+    try {
+      sized.observe(canvas, {box: "device-pixel-content-box"});
+    } catch {
+      sized.observe(canvas);
+    }
+    // A new ratio at the same page size (a zoom, another screen) resizes nothing on the page.
+    const ratioChanges = () => {
+      const ratio = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+      ratio.addEventListener("change", () => {
+        fit();
+        ratioChanges();
+      }, {once: true});
+    };
+    ratioChanges();
+  }
+
+  // The game plays upright. A phone held sideways shows a sign that says so over the picture as it was, and the game
+  // waits under it as in the background; a desktop's window of any shape shows the picture as the game lays it.
+  const handheld = matchMedia("(hover: none) and (pointer: coarse)");
+  function turn() {
+    const sideways = handheld.matches && window.innerWidth > window.innerHeight;
+    if (sideways === isSideways) return;
+    isSideways = sideways;
+    const still = $("still");
+    if (sideways) {
+      // Before the canvas takes the new shape, which clears it.
+      still.width = canvas.width;
+      still.height = canvas.height;
+      still.getContext("2d").drawImage(canvas, 0, 0);
+    } else {
+      still.width = still.height = 0;
+    }
+    document.body.classList.toggle("sideways", sideways);
+    $("sideways").hidden = !sideways;
+    if (isStarted) Module._korva_hold(sideways ? 1 : 0);
   }
 
   // Resolves once the page is in sight, where a game that starts gets its frames.
@@ -40,17 +92,21 @@ const korvaPage = (() => {
     });
   }
 
-  // Canvas pixels to the page's own, for the field kept over the game's.
-  function place(x, y, width, height) {
-    const box = canvas.getBoundingClientRect(), scale = box.width / canvas.width;
-    let top = box.top + y * scale;
-    const tall = height * scale, viewport = window.visualViewport;
-    // Where the keyboard covers the game's field, the page's rides on top of the keyboard.
-    if (viewport && top + tall > viewport.offsetTop + viewport.height) top = viewport.offsetTop + viewport.height - tall;
-    Object.assign(field.style, {
-      left: `${box.left + x * scale}px`, top: `${top}px`, width: `${width * scale}px`, height: `${tall}px`,
-      fontSize: `${Math.max(12, tall * 0.45)}px`,
-    });
+  // Canvas pixels to the page's own, for the field kept over the game's: the game's field stays in sight, and the
+  // page's stands where its text goes, in its size and colours, with nothing of its own around it. Where the keyboard
+  // covers the game's field, the page's rides on top of the keyboard, in the shape of the game's field.
+  function place(around, text, size) {
+    const box = canvas.getBoundingClientRect(), scale = box.width / canvas.width, viewport = window.visualViewport;
+    const [x, y, width, height] = text.map((pixels) => pixels * scale);
+    const top = box.top + y, bottom = viewport ? viewport.offsetTop + viewport.height : Infinity;
+    const lift = box.top + (around[1] + around[3]) * scale - bottom, isLifted = lift > 0;
+    const inset = (around[3] * scale) / 2;  // The round end's, with no avatar beside the text.
+    field.classList.toggle("lifted", isLifted);
+    Object.assign(field.style, isLifted ? {
+      left: `${box.left + around[0] * scale}px`, top: `${box.top + around[1] * scale - lift}px`,
+      width: `${around[2] * scale}px`, height: `${around[3] * scale}px`, paddingLeft: `${inset}px`,
+    } : {left: `${box.left + x}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`, paddingLeft: "0"});
+    field.style.fontSize = `${size * scale}px`;
   }
 
   function hand(isSent) {
@@ -82,9 +138,14 @@ const korvaPage = (() => {
     if (isFieldShown) hand(false);
   });
 
+  // The game's window sizes the canvas too as the page is resized, from the page size: the page has the last word.
+  const refit = () => setTimeout(fit);
+  // Whatever tells of a new shape first turns the sign on or off, before the canvas takes the shape.
   for (const kind of ["resize", "orientationchange"]) window.addEventListener(kind, fit);
-  if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
-  new ResizeObserver(fit).observe(canvas);
+  handheld.addEventListener("change", fit);
+  for (const kind of ["resize", "orientationchange"]) window.addEventListener(kind, refit);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", refit);
+  observe();
   // A hidden page gets no frames: the game hears of it at once, goes to the background and keeps what it has.
   document.addEventListener("visibilitychange", () => {
     if (document.hidden && isStarted) setTimeout(() => Module._korva_take_events());
@@ -97,6 +158,7 @@ const korvaPage = (() => {
     event.preventDefault();  // Or the browser never gives it back.
     if (isPictureLost) return;
     say("Getting the picture back…", false);
+    $("message").classList.remove("over-game");  // There is no picture to stand over.
     isPictureLost = true;
     if (isStarted) Module._korva_picture_lost();
     const back = new Promise((done) => {
@@ -143,6 +205,7 @@ const korvaPage = (() => {
       performance.mark("korva-game-picture");
       canvas.removeAttribute("style");  // The page, not the game, sizes the canvas.
       fit();
+      if (isSideways) Module._korva_hold(1);
       $("loading").hidden = true;
       korvaDownloads.fetchRest();  // What the splash and Home don't need follows in the background.
     },
@@ -156,8 +219,10 @@ const korvaPage = (() => {
     couldNotLoad() {
       if (!isStarted) say("The game could not be loaded. Check the connection and try again.", true);
     },
-    showField(x, y, width, height) {
-      place(x, y, width, height);
+    // The game's field has the focus: the page's takes its text, and stands over it.
+    fieldText(text) { field.value = text; },
+    showField(around, text, size) {
+      place(around, text, size);
       if (isFieldShown) return;
       isFieldShown = true;
       field.hidden = false;
@@ -165,8 +230,8 @@ const korvaPage = (() => {
     },
     // Where a touch ended on a field of the game's: the game's takes the focus in its next frame, or the page's is put
     // away again.
-    raiseField(x, y, width, height) {
-      place(x, y, width, height);
+    raiseField(around, text, size) {
+      place(around, text, size);
       field.hidden = false;
       if (document.activeElement !== field) field.focus();
       setTimeout(() => {
@@ -180,11 +245,18 @@ const korvaPage = (() => {
       field.blur();
       field.hidden = true;
     },
+    // As the game's own toasts: it pops up in the middle, a little longer than theirs since it says more, and shrinks
+    // away. A second one takes its place and its time.
     notice(text) {
       const notice = $("notice");
+      clearTimeout(noticeLeaves);
       notice.textContent = text;
+      notice.classList.remove("leaving");
       notice.hidden = false;
-      setTimeout(() => (notice.hidden = true), tellingTime);
+      noticeLeaves = setTimeout(() => {
+        notice.classList.add("leaving");
+        noticeLeaves = setTimeout(() => (notice.hidden = true), noticeLeavingTime);
+      }, tellingTime);
     },
   };
 })();
