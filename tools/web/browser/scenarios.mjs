@@ -306,7 +306,7 @@ const cutsOff = (url) => {
 // A download that is cut off is fetched again, whatever the file: the code, a picture and a font that Home needs. The
 // game comes to Home by itself, each time on a profile of its own, with no message.
 async function failedDownloads(browser, address) {
-  const failing = ["korvanest.", "ui-0.full.", "DejaVuSans."];
+  const failing = ["korvanest.", "ui-0.colour.", "DejaVuSans."];
   try {
     for (const file of failing) {
       begin(`opening the page while the first download of ${file} fails`);
