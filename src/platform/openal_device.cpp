@@ -14,6 +14,13 @@
 #include "platform/openal_voices.h"
 
 namespace korva {
+namespace {
+
+// How long the sound server may take to open, which it does for the first sound of a run.
+constexpr std::chrono::milliseconds kPatience{2000};
+
+}  // namespace
+
 struct OpenAlDevice::Connection {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
@@ -58,10 +65,16 @@ void OpenAlDevice::Connect() {
   const bool isLoopback = output_ == Output::Loopback;
   const std::vector<ALCint> attributes = OpenAlExtensions::Attributes(isLoopback, kLoopbackRate);
   auto connection = std::make_shared<Connection>();
-  connection->device = isLoopback ? OpenAlExtensions::OpenLoopback() : alcOpenDevice(nullptr);
-  if (connection->device) connection->context = alcCreateContext(connection->device, attributes.data());
+  if (isLoopback) {
+    connection->device = OpenAlExtensions::OpenLoopback();
+    if (connection->device) connection->context = alcCreateContext(connection->device, attributes.data());
+  } else {
+    const auto [device, context] = OpenAlExtensions::OpenSpeakers(attributes, kPatience);
+    connection->device = device;
+    connection->context = context;
+  }
   if (!connection->context || !alcMakeContextCurrent(connection->context)) {
-    return Log::Warning("there is no sound device, so the game runs silently");
+    return Log::Warning("there is no sound device that answers, so the game runs silently");
   }
   connection_ = std::move(connection);
   if (isPaused_) SetPaused(true);

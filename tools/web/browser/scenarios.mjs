@@ -18,11 +18,11 @@ const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
 });
 const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
 // Seconds: a toast of the game's is up for 1.5, the page's, which says more, for a little longer.
-const noticeTime = 4;
-const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
 const pictureComingBack = "Getting the picture back…";
-// What the store logs at each flush that the browser refuses.
-const notSaved = /progress is not saved, and will be tried again/;
+// What the store logs at each flush that the browser refuses, and at a start that it refuses.
+const notSaved = /progress is not (being )?saved/;
+// What the game says on every screen meanwhile.
+const gameNotSaved = "Progress is not being saved: this browser is not keeping it";
 
 let pictures = null;
 const keep = (phone, name) => phone.shot(join(pictures, `${name}.png`));
@@ -117,16 +117,9 @@ function storageAs(page) {
   });
 }
 
-// The page's notice stands clear of the coins and the top bar's controls, and is gone again soon after.
-async function shouldLeaveTopBarClear(phone) {
-  const bar = (await glance(phone)).find("TopBar/Bar/Coins")?.rect;
-  const notice = await phone.page.evaluate(() => {
-    const box = document.getElementById("notice").getBoundingClientRect(), scale = korvaPage.canvas.width / innerWidth;
-    return [box.left, box.top, box.width, box.height].map((page) => page * scale);
-  });
-  check(bar && notice[1] > bar[1] + bar[3], `the page's notice at [${notice.map(Math.round)}] covers the coins at [${bar}]`);
-  await waitFor("the page's notice to go", noticeTime, () =>
-    phone.page.evaluate(() => document.getElementById("notice").hidden));
+// The game's lasting banner, on whatever screen is open.
+async function isToldNotSaved(phone) {
+  return (await glance(phone)).objects.some((object) => object.text === gameNotSaved);
 }
 
 // A change to the preferences, flushed as the page goes to the background: the Music switch, turned. Returns what
@@ -158,10 +151,9 @@ async function storageRefused(browser, address) {
   await openSettings(phone);
   await flushChange(phone, 1);
   let now = await state();
-  check(now.notices.length === 1 && now.notices[0] === notKept,
-    `with storage refused, the page told [${now.notices.join(" | ")}]`);
+  check(!now.notices.length, `with storage refused, the page told [${now.notices.join(" | ")}] over the game`);
+  check(await isToldNotSaved(phone), `with storage refused, the game did not say so: ${(await glance(phone)).describe()}`);
   await keep(phone, "notice-storage-refused");
-  await shouldLeaveTopBarClear(phone);
 
   begin("playing on with the browser's storage full");
   await phone.page.evaluate(() => (korvaStorage = "full"));
@@ -170,7 +162,8 @@ async function storageRefused(browser, address) {
   now = await state();
   check(now.aborted > 0 && now.stored === 0,
     `with storage full, ${now.aborted} writes were aborted and ${now.stored} stored`);
-  check(now.notices.length === 1, `the page told that progress is not kept ${now.notices.length} times`);
+  check(!now.notices.length, `with storage full, the page told [${now.notices.join(" | ")}] over the game`);
+  check(await isToldNotSaved(phone), "with storage full, the game no longer says that progress is not saved");
 
   begin("storage working again: a later flush stores the game");
   await phone.page.evaluate(() => (korvaStorage = "working"));
@@ -180,7 +173,6 @@ async function storageRefused(browser, address) {
   check(firstKept?.IsBgmOn === music && Object.keys(firstKept).some((key) => key.endsWith(".gamedata")),
     `once storage works, the browser keeps ${JSON.stringify(firstKept && Object.keys(firstKept))} with Music ` +
     `${firstKept?.IsBgmOn}`);
-  check((await state()).notices.length === 1, "the page told again that progress is not kept");
 
   begin("the browser lets go of the storage's connection: a later flush opens another");
   await phone.page.evaluate(() => korvaLoseConnections());
@@ -202,8 +194,7 @@ async function storageRefused(browser, address) {
   const after = await phone.savedPreferences();
   check(now.stored === 0 && JSON.stringify(after) === JSON.stringify(kept),
     `a game that began without its save stored ${now.stored} times over it, and left Music at ${after?.IsBgmOn}`);
-  check(now.notices.length === 1 && now.notices[0] === notKept,
-    `with storage refused again, the page told [${now.notices.join(" | ")}]`);
+  check(!now.notices.length, `with storage refused again, the page told [${now.notices.join(" | ")}] over the game`);
   shouldBeClean(phone, (error) => notSaved.test(error));
   await phone.close();
 }

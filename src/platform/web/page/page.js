@@ -265,7 +265,7 @@ const korvaPage = (() => {
 // stored only once the browser has written it to disk.
 const korvaSave = (() => {
   const base = "korvanest", table = "files", retryTime = 2000;
-  let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
+  let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false;
   let stored = 0, isOpening = false, hasOpened = false, isSaveUnread = false, waiting = [];
 
   // Nothing is on its way to the disk: all was written, or the browser refuses it for now.
@@ -274,11 +274,9 @@ const korvaSave = (() => {
     for (const done of waiting.splice(0)) done();
   }
 
+  // The game tells the player itself, on every screen, for as long as its saves are refused.
   function tell() {
     isRefused = true;
-    if (hasTold) return;
-    hasTold = true;
-    korvaPage.notice("This browser is not keeping your progress. The game keeps trying as you play.");
   }
 
   // Resolves with the database, or null when the browser refuses storage.
