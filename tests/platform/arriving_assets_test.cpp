@@ -177,6 +177,29 @@ TEST_F(ArrivingAssets, APageInTheBrowsersFormHasComeOnceItsColourAndItsCoverageH
   EXPECT_EQ(pictures->open, 0);
 }
 
+// A page in the browser's form that is drawn before the machine can decode it is covered until it can, and then
+// drawn whole: never left clear.
+TEST_F(ArrivingAssets, APageDrawnBeforeTheMachineCanDecodeItWaitsBehindTheSign) {
+  const auto [page, name] = PageOf("kitchen");
+  const auto pictures = std::make_shared<SlowPictures>(20);
+  pictures->isImageLoaded = false;
+  Open({}, pictures);
+  Graphics::SetWaitingSign({kGround, {}});
+  Make<Camera>();
+  const auto picture = Make<SpriteRenderer>("Kitchen");
+  picture->sprite = Assets::Sprite(name);
+
+  const int waited = FramesCovered();
+  EXPECT_GT(waited, 0) << "the page was drawn before it could be decoded";
+  EXPECT_LT(waited, 600);
+  EXPECT_FALSE(picture->sprite->texture->isAwaited);
+  EXPECT_EQ(pictures->takenEarly, 0);
+  EXPECT_EQ(pictures->open, 0);
+  const Bitmap shown = Graphics::Screenshot();
+  EXPECT_TRUE(ranges::any_of(shown.pixels, [](std::uint8_t channel) { return channel != 0 && channel != 0xFF; }))
+      << "the page was drawn clear";
+}
+
 TEST_F(ArrivingAssets, AnEffectOnItsWayHoldsTheGameUntilItCanBeHeardAndMusicStartsWhenItComes) {
   Open({"clips/pop.oga", "clips/music_1.ogg"});
   const auto effect = Make<AudioSource>("Effect");

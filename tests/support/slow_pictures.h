@@ -32,6 +32,8 @@ class SlowPictures final : public PictureDecoder {
     return static_cast<int>(jobs_.size()) - 1;
   }
   bool IsDone(int job) override { return ++jobs_[job].polls > delay_; }
+  // Until it has loaded its image of the file, as a browser on a busy phone, it can't decode a picture at once.
+  bool CanTakeNow(int job) override { return isImageLoaded || jobs_[job].polls > delay_; }
   bool Take(int job, std::span<std::uint8_t> rgba) override {
     --open;
     if (rgba.empty()) return false;
@@ -50,6 +52,7 @@ class SlowPictures final : public PictureDecoder {
   }
 
   int open = 0, takenEarly = 0;
+  bool isImageLoaded = true;
   std::vector<std::filesystem::path> prepared;
 
  private:

@@ -63,18 +63,19 @@ class PageLoader {
     taken_ = false;
   }
 
-  // Each time the texture is loaded, as again on another run's device.
+  // Each time the texture is loaded, as again on another run's device. Nothing, while the page can't be finished
+  // now: its decoding goes on in the background meanwhile.
   Bitmap Take() {
-    if (decoder_ && !std::exchange(taken_, true)) {
-      decoder_->Hurry();
-      worker_.Finish();  // Work that waits for the main loop is finished here, now that the page is wanted.
-      return decoder_->Take();
+    if (taken_) {
+      decoder_.reset();
+      taken_ = false;
     }
+    Prefetch();
+    if (!decoder_->CanFinishNow()) return {};
+    decoder_->Hurry();
+    worker_.Finish();  // Work that waits for the main loop is finished here, now that the page is wanted.
     taken_ = true;
-    const std::unique_ptr<PageDecoder> decoder = make_();
-    decoder->Hurry();
-    while (!decoder->Step()) continue;
-    return decoder->Take();
+    return decoder_->Take();
   }
 
  private:
@@ -316,6 +317,12 @@ bool Assets::LoadAhead(std::span<Texture* const> textures) {
 
 void Assets::AfterFrame() {
   LetGoUnused();
+  // A page drawn before the machine could decode it waits first in the queue, covered meanwhile.
+  for (auto& [atlas, pages] : store->atlases) {
+    for (Page& page : pages) {
+      if (page.texture->isAwaited && page.texture->isWanted && !IsArriving(*page.loader)) Wait(page, Turn::kFirst);
+    }
+  }
   if (store->waiting.empty() || store->waiting.front()->loader->IsDecoding()) return;
   Page& page = *store->waiting.front();
   if (!page.texture->UploadPart(kBytesUploadedAhead)) return;

@@ -2,6 +2,9 @@
 
 #include <zstd.h>
 
+#include <atomic>
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
 
@@ -73,9 +76,18 @@ class ColourPage final : public PageDecoder {
     if (job_ >= 0 && !isColoured_) pictures_->Take(job_, {});  // Lets the machine forget the job.
   }
 
+  bool CanFinishNow() override { return isColoured_ || pictures_->CanTakeNow(Job()); }
+
  private:
-  bool DecodeSlice() override {
+  // Started by the first step, or by the first question, whichever thread comes first.
+  int Job() {
+    const std::lock_guard lock(starting_);
     if (job_ < 0) job_ = pictures_->Start(colour_, bitmap_.size);
+    return job_;
+  }
+
+  bool DecodeSlice() override {
+    Job();
     if (!isCovered_) {
       isCovered_ = coverage_.Next(alpha_, kSliceBytes / 4);
       return false;
@@ -105,8 +117,9 @@ class ColourPage final : public PageDecoder {
   Unpacker coverage_;
   std::shared_ptr<PictureDecoder> pictures_;
   std::vector<std::uint8_t> alpha_;
+  std::mutex starting_;
   int job_ = -1;
-  bool isCovered_ = false, isColoured_ = false;
+  std::atomic<bool> isCovered_ = false, isColoured_ = false;
   std::size_t premultiplied_ = 0;
 };
 

@@ -20,6 +20,9 @@ class PageDecoder {
   bool Step();
   // The page is wanted now: from here on no step waits for the machine.
   void Hurry() { isHurried_ = true; }
+  // Whether a hurried page could be finished now. One whose machine has nothing to decode from yet can't: it goes on
+  // in the background, and whoever wanted it waits.
+  virtual bool CanFinishNow() { return true; }
   // Once Step has returned true.
   Bitmap Take() { return std::move(bitmap_); }
 

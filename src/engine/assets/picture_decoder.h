@@ -20,6 +20,9 @@ class PictureDecoder {
   virtual int Start(const std::filesystem::path& file, Vec2i size) = 0;
   // True once the job's pixels are ready, or it has failed.
   virtual bool IsDone(int job) = 0;
+  // Whether Take can give the pixels now, done or not: false while the machine has nothing to decode them from yet,
+  // as a browser before its image of the file has loaded.
+  virtual bool CanTakeNow(int /*job*/) { return true; }
   // Ends the job: its pixels, 4 bytes a texel from the top row down, go into `rgba`, decoded here and now if they
   // are not ready yet. False for a file that could not be decoded.
   virtual bool Take(int job, std::span<std::uint8_t> rgba) = 0;

@@ -73,16 +73,15 @@ void Texture::SendRows(int rows) {
 
 TextureId Texture::Upload() {
   ++uses_;
-  if (isAwaited) {
-    isWanted = true;
-    ++awaitedDraws;
-    if (!*nothing) *nothing = std::make_unique<Texture>(Vec2i(1));
-    return (*nothing)->Upload();
-  }
+  if (isAwaited) return DrawNothing();
   if (device_.expired()) {
     Bitmap bitmap;
     if (load_) {
       bitmap = load_();
+      if (bitmap.pixels.empty()) {  // Not to be had yet: awaited until its pixels come.
+        isAwaited = true;
+        return DrawNothing();
+      }
       Check(bitmap, size_);
     }
     Create(load_ ? bitmap.pixels.data() : nullptr);
@@ -105,6 +104,7 @@ bool Texture::UploadPart(std::size_t bytes) {
       return true;
     }
     Bitmap bitmap = load_();
+    if (bitmap.pixels.empty()) return false;  // Not to be had yet: asked again in a later call.
     Check(bitmap, size_);
     Create(nullptr);  // Room alone, which is cheap; the rows follow in the next calls.
     unsent_ = std::move(bitmap);
@@ -119,6 +119,13 @@ bool Texture::UploadPart(std::size_t bytes) {
 Bitmap Texture::Read() { return Graphics::Device()->ReadPixels(Upload(), size_); }
 
 std::size_t Texture::BytesInUse() { return bytesInUse; }
+
+TextureId Texture::DrawNothing() {
+  isWanted = true;
+  ++awaitedDraws;
+  if (!*nothing) *nothing = std::make_unique<Texture>(Vec2i(1));
+  return (*nothing)->Upload();
+}
 
 int Texture::TakeAwaitedDraws() { return std::exchange(awaitedDraws, 0); }
 

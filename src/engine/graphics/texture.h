@@ -80,6 +80,8 @@ class Texture {
   void Unload();
   void Create(const std::uint8_t* pixels);
   void SendRows(int rows);
+  // While awaited: counts the draw, and draws a texel of nothing.
+  TextureId DrawNothing();
 
   Vec2i size_;
   std::function<Bitmap()> load_;

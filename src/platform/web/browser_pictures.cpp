@@ -22,6 +22,8 @@ class BrowserPictures final : public PictureDecoder {
 
   bool IsDone(int job) override { return EM_ASM_INT(return korvaPictures.isDone($0), job); }
 
+  bool CanTakeNow(int job) override { return EM_ASM_INT(return korvaPictures.canTakeNow($0), job); }
+
   bool Take(int job, std::span<std::uint8_t> rgba) override {
     return EM_ASM_INT(return korvaPictures.take($0, $1, $2), job, rgba.data(), rgba.size());
   }

@@ -91,6 +91,11 @@ var korvaPictures = (() => {
     isDone(number) {
       return jobs.get(number).isDone;
     },
+    // The worker has answered, or the image is loaded (or has failed to load) and can be drawn here at once.
+    canTakeNow(number) {
+      const job = jobs.get(number), picture = images.get(job.path);
+      return Boolean(job.pixels || job.failure || (picture && picture.complete));
+    },
     take(number, pointer, bytes) {
       const job = jobs.get(number);
       jobs.delete(number);
