@@ -33,7 +33,7 @@ constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
 // it is next drawn or asked for. What a day goes through again and again stays.
 constexpr double kLongestUnused = 60;
 // Beyond so many bytes of textures on the device, the pages drawn longest ago are let go sooner...
-constexpr std::size_t kTextureBudget = std::size_t{104} << 20;
+constexpr std::size_t kUsualTextureBudget = std::size_t{104} << 20;
 // ...but none that was drawn so lately, as it belongs to what the screen shows, or showed a moment ago, nor one that
 // was asked for and not drawn since, as its screen is on the way. A large page takes longer to come back, so it
 // counts as drawn later, by so many seconds a megabyte.
@@ -167,6 +167,7 @@ struct Store {
   std::set<fs::path> arriving, held;
   std::vector<Page*> asked;  // Asked for ahead while on their way.
   double curtainedAt = -1;   // When a curtain last hid the screen.
+  std::size_t textureBudget = kUsualTextureBudget;
   ByName<SpriteRef> sprites;
   ByName<ClipRef> clips;
   ByName<RigRef> rigs;
@@ -257,7 +258,7 @@ void LetGoUnused() {
   ranges::sort(resting, {}, keptUntil);
   for (Page* page : resting) {
     const bool isLongUnused = now - page->usedAt > kLongestUnused;
-    if (!isLongUnused && (bytes <= kTextureBudget || page->isAskedFor)) continue;
+    if (!isLongUnused && (bytes <= store->textureBudget || page->isAskedFor)) continue;
     if (!page->texture->LetGo()) continue;
     page->loader->Forget();
     page->isAskedFor = false;
@@ -352,6 +353,8 @@ bool Assets::LoadAhead(std::span<Texture* const> textures) {
   DecodeAhead();
   return isReady && store->waiting.empty();
 }
+
+void Assets::SetTextureBudget(std::size_t bytes) { store->textureBudget = bytes; }
 
 void Assets::AfterFrame() {
   LetGoUnused();
