@@ -308,7 +308,7 @@ TEST_F(PageResidency, APageThatNothingDrawsIsLetGoAndComesBackAsItWas) {
 }
 
 // Over the budget, the page that has rested longest goes first; what the screen draws stays, and so does a page that
-// was asked for ahead until it has been drawn and has rested in its turn.
+// was asked for ahead, until it has been drawn and has rested in its turn or its ask has lapsed.
 TEST_F(PageResidency, OverTheBudgetThePageUndrawnLongestGoesFirst) {
   const auto ads = Put(Assets::Sprite("ads/cookie"), {-3, 0}, 1), chat = Put(Assets::Sprite("chat/fan_0"), {3, 0}, 1);
   Play(1);
@@ -339,6 +339,21 @@ TEST_F(PageResidency, OverTheBudgetThePageUndrawnLongestGoesFirst) {
   EXPECT_TRUE(splash->IsOnDevice()) << "drawn a moment ago";
   Play(3);
   EXPECT_FALSE(splash->IsOnDevice());
+  EXPECT_TRUE(page->IsOnDevice());
+
+  // An ask lapses: a page that was loaded ahead and never drawn goes in its turn, and one that no frame took up in time
+  // is not loaded.
+  Assets::Prefetch("chat");
+  PlayUntilReady(*chat->sprite->texture);
+  Play(9);
+  EXPECT_TRUE(chat->sprite->texture->IsOnDevice());
+  Play(2);
+  EXPECT_FALSE(chat->sprite->texture->IsOnDevice());
+  Assets::Prefetch("ads");
+  for (int frame = 0; frame < 11 * 4; ++frame) app->Step(0.25f);
+  Assets::Prefetch("splash");
+  PlayUntilReady(*splash);
+  EXPECT_FALSE(ads->sprite->texture->IsOnDevice());
   EXPECT_TRUE(page->IsOnDevice());
 }
 

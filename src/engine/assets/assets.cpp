@@ -38,6 +38,9 @@ constexpr std::size_t kUsualTextureBudget = std::size_t{104} << 20;
 // was asked for and not drawn since, as its screen is on the way. A large page takes longer to come back, so it
 // counts as drawn later, by so many seconds a megabyte.
 constexpr double kShortestRest = 2, kRestPerMegabyte = 0.5;
+// A page asked for ahead is counted as on its screen's way for so long after it was asked for or reached the device.
+// Past that, over the budget, it is no longer uploaded, and rests like any other once there.
+constexpr double kAskLasts = 10;
 
 // Decodes a page a slice at a time, so that where the work waits for the main loop, no frame pays for a whole page.
 // A page that cannot be read is logged and left transparent: the game can go on without it.
@@ -157,7 +160,10 @@ struct Page {
   std::uint64_t uses = 0;
   double usedAt = 0;
   bool isAskedFor = false;
+  double askedAt = 0;
 };
+
+bool IsAskedFor(const Page& page, double now) { return page.isAskedFor && now - page.askedAt <= kAskLasts; }
 
 struct Store {
   fs::path folder;
@@ -216,6 +222,7 @@ bool IsArriving(const Page& page) { return store->arriving.contains(page.loader-
 enum class Turn { kLast, kFirst };
 void Wait(Page& page, Turn turn = Turn::kLast) {
   page.isAskedFor = true;
+  page.askedAt = Time::UnscaledNow();
   if (IsArriving(page)) {
     if (ranges::count(store->asked, &page) == 0) store->asked.push_back(&page);
     return;
@@ -258,11 +265,28 @@ void LetGoUnused() {
   ranges::sort(resting, {}, keptUntil);
   for (Page* page : resting) {
     const bool isLongUnused = now - page->usedAt > kLongestUnused;
-    if (!isLongUnused && (bytes <= store->textureBudget || page->isAskedFor)) continue;
+    if (!isLongUnused && (bytes <= store->textureBudget || IsAskedFor(*page, now))) continue;
     if (!page->texture->LetGo()) continue;
     page->loader->Forget();
     page->isAskedFor = false;
     bytes -= page->texture->Bytes();
+  }
+}
+
+// A page whose ask has lapsed before its turn came, as when no frame was drawn meanwhile, leaves the queue rather than
+// take room that the device does not have. One that a picture waits for keeps its turn.
+void DropLapsedAsks(double now) {
+  while (!store->waiting.empty()) {
+    Page& page = *store->waiting.front();
+    const Texture& texture = *page.texture;
+    if (IsAskedFor(page, now) || texture.isAwaited || texture.isWanted || texture.IsOnDevice() ||
+        Texture::BytesInUse() + texture.Bytes() <= store->textureBudget) {
+      return;
+    }
+    page.isAskedFor = false;
+    page.loader->Forget();
+    store->waiting.pop_front();
+    DecodeAhead();
   }
 }
 
@@ -357,12 +381,14 @@ bool Assets::LoadAhead(std::span<Texture* const> textures) {
 void Assets::SetTextureBudget(std::size_t bytes) { store->textureBudget = bytes; }
 
 void Assets::AfterFrame() {
+  const double now = Time::UnscaledNow();
   LetGoUnused();
+  DropLapsedAsks(now);
   if (store->waiting.empty() || store->waiting.front()->loader->IsDecoding()) return;
   Page& page = *store->waiting.front();
   if (!page.texture->UploadPart(kBytesUploadedAhead)) return;
   page.texture->isAwaited = false;
-  page.usedAt = Time::UnscaledNow();  // Asked for: the screen that wants it is on its way.
+  page.usedAt = page.askedAt = now;  // Asked for: the screen that wants it is on its way.
   store->waiting.pop_front();
   DecodeAhead();
 }
