@@ -243,7 +243,9 @@ void DecodeAhead() {
 void LetGoUnused() {
   const double now = Time::UnscaledNow();
   std::vector<Page*> resting;
+  // What is on its way counts already, so that room is made before it comes rather than after.
   std::size_t bytes = Texture::BytesInUse();
+  for (const Page* page : store->waiting) bytes += page->texture->IsOnDevice() ? 0 : page->texture->Bytes();
   // Behind a curtain, what it will not show rests already: the screen that drew it is gone. The game stands still
   // there, so its clock would never say so.
   const bool isCurtained = store->curtainedAt == now;
@@ -382,8 +384,8 @@ void Assets::SetTextureBudget(std::size_t bytes) { store->textureBudget = bytes;
 
 void Assets::AfterFrame() {
   const double now = Time::UnscaledNow();
-  LetGoUnused();
   DropLapsedAsks(now);
+  LetGoUnused();
   if (store->waiting.empty() || store->waiting.front()->loader->IsDecoding()) return;
   Page& page = *store->waiting.front();
   if (!page.texture->UploadPart(kBytesUploadedAhead)) return;
