@@ -357,6 +357,21 @@ TEST_F(PageResidency, OverTheBudgetThePageUndrawnLongestGoesFirst) {
   EXPECT_TRUE(page->IsOnDevice());
 }
 
+TEST_F(PageResidency, RoomIsMadeBeforeAPageThatWasAskedForComes) {
+  const auto ads = Put(Assets::Sprite("ads/cookie"), {-3, 0}, 1);
+  Play(1);
+  ads->object()->SetActive(false);
+  Play(3);
+  const TextureRef& chat = Assets::Sprite("chat/fan_0")->texture;
+  Assets::SetTextureBudget(Texture::BytesInUse() + chat->Bytes() / 2);
+  Assets::Prefetch("chat");
+  ASSERT_FALSE(chat->IsOnDevice());
+  Play(0.25f);
+  EXPECT_FALSE(ads->sprite->texture->IsOnDevice()) << "kept until the page had come";
+  PlayUntilReady(*chat);
+  EXPECT_TRUE(page->IsOnDevice());
+}
+
 TEST_F(PageResidency, ACurtainHoldsTheGameUntilWhatItHidesIsOnTheDevice) {
   const Bitmap before = Shot();
   shown->object()->SetActive(false);
