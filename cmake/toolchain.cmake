@@ -31,6 +31,11 @@ set(KORVA_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <func
 
 if(EMSCRIPTEN)
   set(KORVA_OTHER_BACKEND desktop)
+  # A phone downloads the code before the first picture: optimised for size across the whole program, it takes 1.31 MB
+  # compressed rather than 1.62 MB at -O3 (1.36 MB with -Oz alone). Home's and the live's usual frames stay within 1.5
+  # times the desktop's.
+  add_compile_options(-Oz -flto)
+  add_link_options(-Oz -flto)
   # Exceptions are part of the engine's contract; emscripten leaves them uncaught unless told.
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions)

@@ -35,8 +35,10 @@ list(JOIN delivery_groups "|" delivery_groups)
 target_link_options(korvanest PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -sGL_PREINITIALIZED_CONTEXT=1 -lopenal
-  "-sEXPORTED_RUNTIME_METHODS=[ccall,FS,addRunDependency,removeRunDependency]"
-  "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered,_korva_take_events,_korva_picture_lost,_korva_touch_ended,_korva_file_arrived,_korva_hold]")
+  "-sEXPORTED_RUNTIME_METHODS=[ccall,HEAPU8,FS,addRunDependency,removeRunDependency]"
+  "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered,_korva_take_events,_korva_picture_lost,_korva_touch_ended,_korva_file_arrived,_korva_hold,_korva_page_pixels]"
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/src/platform/web/browser_pictures.js")
+set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/browser_pictures.js)
 add_dependencies(korvanest packed-fonts)
 set(delivered_fonts "")
 foreach(font MAIN_FONT FALLBACK_FONT SYMBOL_FONT CJK_FONT)

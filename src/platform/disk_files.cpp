@@ -137,4 +137,13 @@ FileSystem::Lock DiskFiles::TryLock(const Path& path) {
   return nullptr;
 }
 
+// The lock is on the folder that was opened, which need no longer be the one of that name.
+bool DiskFiles::Holds(const Lock& lock, const Path& path) {
+  struct stat locked {
+  }, found{};
+  if (fstat(static_cast<const OpenFile*>(lock.get())->descriptor(), &locked) != 0) return false;
+  if (stat(path.c_str(), &found) != 0) return false;
+  return locked.st_nlink > 0 && locked.st_dev == found.st_dev && locked.st_ino == found.st_ino;
+}
+
 }  // namespace korva

@@ -19,6 +19,7 @@ class DiskFiles : public FileSystem {
   void MakeFolder(const Path& folder) override { std::filesystem::create_directories(folder); }
   // It is on the folder itself, so it needs no write access, and ends with the process however that ends.
   Lock TryLock(const Path& folder) override;
+  bool Holds(const Lock& lock, const Path& folder) override;
 };
 
 }  // namespace korva

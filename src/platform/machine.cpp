@@ -11,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/screen.h"
 #include "platform/gl_device.h"
+#include "platform/machine_pictures.h"
 #include "platform/openal_device.h"
 #include "platform/rumble.h"
 #include "platform/saved_files.h"
@@ -78,7 +79,8 @@ std::filesystem::path DataFolder(std::string_view name) {
 void OpenScreen(Vec2i windowPixels) {
   Screen::SetWindowSize(windowPixels);
   const SdlOwned<char> programFolder(SDL_GetBasePath());
-  Assets::Open(std::filesystem::path(programFolder ? programFolder.get() : ".") / "assets", Screen::Density());
+  const auto folder = std::filesystem::path(programFolder ? programFolder.get() : ".") / "assets";
+  Assets::Open(folder, Screen::Density(), MachinePictures(folder));
 }
 
 Vec2i ParseWindowSize(std::string_view text) {

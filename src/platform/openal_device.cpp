@@ -1,17 +1,26 @@
 #include "platform/openal_device.h"
 
 #include <AL/al.h>
-#include <SDL.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
-#include "engine/audio/effect_file.h"
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
 #include "platform/openal_extensions.h"
 #include "platform/openal_voices.h"
 
 namespace korva {
+namespace {
+
+// How long the sound server may take to open, which it does for the first sound of a run.
+constexpr std::chrono::milliseconds kPatience{2000};
+
+}  // namespace
+
 struct OpenAlDevice::Connection {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
@@ -56,10 +65,16 @@ void OpenAlDevice::Connect() {
   const bool isLoopback = output_ == Output::Loopback;
   const std::vector<ALCint> attributes = OpenAlExtensions::Attributes(isLoopback, kLoopbackRate);
   auto connection = std::make_shared<Connection>();
-  connection->device = isLoopback ? OpenAlExtensions::OpenLoopback() : alcOpenDevice(nullptr);
-  if (connection->device) connection->context = alcCreateContext(connection->device, attributes.data());
+  if (isLoopback) {
+    connection->device = OpenAlExtensions::OpenLoopback();
+    if (connection->device) connection->context = alcCreateContext(connection->device, attributes.data());
+  } else {
+    const auto [device, context] = OpenAlExtensions::OpenSpeakers(attributes, kPatience);
+    connection->device = device;
+    connection->context = context;
+  }
   if (!connection->context || !alcMakeContextCurrent(connection->context)) {
-    return Log::Warning("there is no sound device, so the game runs silently");
+    return Log::Warning("there is no sound device that answers, so the game runs silently");
   }
   connection_ = std::move(connection);
   if (isPaused_) SetPaused(true);
@@ -67,17 +82,18 @@ void OpenAlDevice::Connect() {
 
 unsigned OpenAlDevice::BufferOf(const AudioClip& clip) {
   if (const auto found = buffers_.find(clip.file); found != buffers_.end()) return found->second;
-  const std::string wav = EffectFile::Unpack(ReadWholeFile(clip.file));
-  SDL_AudioSpec format;
-  Uint8* samples = nullptr;
-  Uint32 bytes = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &samples, &bytes))
-    throw std::runtime_error(SDL_GetError());
-  const std::shared_ptr<Uint8> owner(samples, SDL_FreeWAV);
-  if (format.format != AUDIO_S16SYS || format.channels > 2) throw std::runtime_error("it is not 16-bit mono or stereo");
+  const std::string ogg = ReadWholeFile(clip.file);
+  int channels = 0, rate = 0;
+  short* samples = nullptr;
+  const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                              static_cast<int>(ogg.size()), &channels, &rate, &samples);
+  const std::unique_ptr<short, decltype(&std::free)> owner(samples, std::free);
+  if (frames < 0) throw std::runtime_error("it is no Ogg Vorbis");
+  if (channels < 1 || channels > 2) throw std::runtime_error("it is not mono or stereo");
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples, bytes, format.freq);
+  alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
+               static_cast<ALsizei>(sizeof(short) * channels * frames), rate);
   return buffers_[clip.file] = buffer;
 }
 

@@ -3,9 +3,18 @@
 
 #include <AL/alc.h>
 
+#include <chrono>
 #include <vector>
 
 namespace korva::OpenAlExtensions {
+
+struct Output {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+};
+// The speakers, with a context of these attributes; both null where there are none, or where they have not answered
+// within `patience`.
+Output OpenSpeakers(std::vector<ALCint> attributes, std::chrono::milliseconds patience);
 
 // Quiets what the drivers under OpenAL print on their own.
 void SilenceDrivers();

@@ -66,7 +66,7 @@ TEST_F(PrefsTest, ValuesAreFlushedOnQuittingAndInTheBackground) {
 
   Prefs::DeleteAll();
   app->SetPaused(true);
-  EXPECT_EQ(files->contents[kStore], Prefs::Sealed("{}"));
+  EXPECT_EQ(files->contents[kStore], Prefs::Sealed(R"({"#generation": 4})"));
   EXPECT_FALSE(files->contents.contains(kDraft));
 }
 
@@ -157,7 +157,7 @@ TEST_F(PrefsTest, AStoreFromBeforeTheSealIsReadOnceAndSealedAtTheNextFlush) {
   LaunchOn({{kStore, R"({"Day": 5, "Name": "Pimo"})"}, {kBackup, R"({"Day": 4})"}});
   EXPECT_EQ(Prefs::GetInt("Day"), 5);
   EXPECT_TRUE(Prefs::Save());
-  EXPECT_EQ(files->contents[kStore], Prefs::Sealed(R"({"Day": 5, "Name": "Pimo"})"));
+  EXPECT_EQ(files->contents[kStore], Prefs::Sealed(R"({"#generation": 1, "Day": 5, "Name": "Pimo"})"));
   Relaunch();
   EXPECT_EQ(Prefs::GetString("Name"), "Pimo");
 }
@@ -186,20 +186,30 @@ TEST_F(PrefsTest, AValueOfAnExpectedKindIsDamageWhenItHoldsAnother) {
   }
 }
 
-// Its bytes may be sound: the game says so and does not start over on top of them.
+// Its bytes may be sound: the game says so and does not start over on top of them. The trial replaces each file as a
+// flush would, so a folder where a flush would fail, such as one where somebody else's store may not be replaced, is
+// refused at the start; and a refused start leaves no draft behind.
 TEST_F(PrefsTest, AStartThatCannotReadOrWriteTheFolderChangesNothing) {
-  const std::map<int, const char*> failures{
-      {0, "cannot make the data folder"},     {1, "cannot read the saved progress"},
-      {2, "cannot read the saved progress"},  {3, "cannot write in the data folder"},
-      {4, "cannot write in the data folder"}, {5, "cannot write in the data folder"},
-      {6, "cannot write in the data folder"}};
-  for (const auto& [call, refusal] : failures) {
+  const struct {
+    int call;
+    std::errc error;
+    const char* refusal;
+  } failures[]{{0, std::errc::too_many_files_open, "cannot make the data folder"},
+               {1, std::errc::too_many_files_open, "cannot read the saved progress"},
+               {2, std::errc::too_many_files_open, "cannot read the saved progress"},
+               {3, std::errc::read_only_file_system, "cannot write in the data folder"},
+               {4, std::errc::read_only_file_system, "cannot write in the data folder"},
+               {5, std::errc::io_error, "cannot write in the data folder"},
+               {6, std::errc::operation_not_permitted, "cannot write in the data folder"},
+               {7, std::errc::read_only_file_system, "cannot write in the data folder"},
+               {9, std::errc::operation_not_permitted, "cannot write in the data folder"},
+               {10, std::errc::io_error, "cannot write in the data folder"}};
+  for (const auto& [call, error, refusal] : failures) {
     app.reset();
     const auto before = files->contents;
-    files->FailAt(call, 1, call < 3 ? std::errc::too_many_files_open : std::errc::read_only_file_system);
+    files->FailAt(call, 1, error);
     EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr(refusal))) << "at call " << call;
-    files->contents.erase(kDraft);
-    EXPECT_EQ(files->contents, before);
+    EXPECT_EQ(files->contents, before) << "at call " << call;
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("Day"), 2);
   }
@@ -208,22 +218,142 @@ TEST_F(PrefsTest, AStartThatCannotReadOrWriteTheFolderChangesNothing) {
   const auto damaged = files->contents;
   files->FailAt(4, 1, std::errc::read_only_file_system);
   EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
-  files->contents.erase(kDraft);
   EXPECT_EQ(files->contents, damaged) << "a damaged store is set aside only by a game that starts";
 }
 
-TEST_F(PrefsTest, AFullDiskLetsTheGameStartAndIsToldUntilThereIsRoom) {
+TEST_F(PrefsTest, AFullDiskLetsTheGameStartAndIsToldUntilAFlushWorks) {
   app.reset();
   files->FailAt(4, FailingFiles::kForGood, std::errc::no_space_on_device);  // The trial write.
   Relaunch();
-  ExpectError("the disk is full, and progress is not kept until there is room");
-  EXPECT_TRUE(Prefs::IsOutOfRoom());
+  ExpectError("progress is not being saved (the disk is full)");
+  EXPECT_EQ(Prefs::SaveFailure(), "the disk is full");
   EXPECT_FALSE(SaveDay(3));
   ExpectError("progress is not saved");
-  EXPECT_TRUE(Prefs::IsOutOfRoom());
+  EXPECT_EQ(Prefs::SaveFailure(), "the disk is full");
   files->CutPower();
   EXPECT_TRUE(Prefs::Save());
-  EXPECT_FALSE(Prefs::IsOutOfRoom());
+  EXPECT_EQ(Prefs::SaveFailure(), std::nullopt);
+}
+
+// Whatever fails, it is told in a player's words for as long as it lasts, and the next flush that works ends it.
+TEST_F(PrefsTest, EveryFlushThatFailsIsToldUntilOneWorks) {
+  const struct {
+    int call;
+    std::errc error;
+    const char* words;
+  } failures[]{{1, std::errc::no_space_on_device, "the disk is full"},
+               {1, std::errc::read_only_file_system, "the disk is read-only"},
+               {4, std::errc::operation_not_permitted, "the game may not write in its folder"},
+               {2, std::errc::io_error, "the disk does not take it"}};
+  for (const auto& [call, error, words] : failures) {
+    files->FailAt(call, FailingFiles::kForGood, error);
+    for (const int day : {3, 4}) {
+      EXPECT_FALSE(SaveDay(day));
+      ExpectError("progress is not saved");
+      EXPECT_EQ(Prefs::SaveFailure(), words);
+    }
+    files->FailAt(0, 0);
+    EXPECT_TRUE(SaveDay(5));
+    EXPECT_EQ(Prefs::SaveFailure(), std::nullopt);
+  }
+}
+
+TEST_F(PrefsTest, AFolderDeletedOrReplacedUnderTheGameIsNoLongerSavedIn) {
+  files->isFolderHeld = false;
+  const auto before = files->contents;
+  EXPECT_FALSE(SaveDay(3));
+  EXPECT_EQ(Prefs::SaveFailure(), "its folder was moved or deleted");
+  app.reset();
+  EXPECT_EQ(Log::TakeErrors("was deleted or replaced").size(), 2u) << "on the flush and on quitting";
+  EXPECT_EQ(files->contents, before);
+}
+
+// Each flush raises the generation, so an older store put back in place, by hand or by a backup tool, loses to the
+// newer backup: it is set aside, and the backup is never written over by it.
+TEST_F(PrefsTest, TheNewerOfTheStoreAndItsBackupIsUsedAndTheOlderSetAside) {
+  const std::string dayTwo = files->contents[kStore];
+  ASSERT_TRUE(SaveDay(3) && SaveDay(4));
+  const std::string dayThree = files->contents[kBackup];
+  const struct {
+    std::string store, backup;
+    int day;
+    bool isOlder;
+  } cases[]{{dayTwo, dayThree, 3, true},
+            {Prefs::Sealed(R"({"Day": 9})"), dayThree, 3, true},  // No generation: from before there were any.
+            {Prefs::Sealed(R"({"#generation": 7, "Day": 7})"), dayThree, 7, false},
+            {dayThree, dayThree, 3, false}};
+  for (const auto& [store, backup, day, isOlder] : cases) {
+    LaunchOn({{kStore, store}, {kBackup, backup}});
+    EXPECT_EQ(Prefs::GetInt("Day"), day) << store;
+    EXPECT_EQ(Log::TakeErrors("data/preferences.json is older than its backup").size(), isOlder) << store;
+    ASSERT_TRUE(SaveDay(day + 1));
+    EXPECT_TRUE(!isOlder || (IsKept(store) && files->contents[kBackup] == backup));
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("Day"), day + 1);
+  }
+}
+
+// One flipped bit in each file costs at most the values on the lines that it touched, where the checksums' lines hold a
+// part of every value.
+TEST_F(PrefsTest, WithOneBitFlippedInEachFileEveryValueThatOneHoldsSoundIsKept) {
+  Prefs::SetString("Name", "Pimo");
+  Prefs::SetString("Mark", "1");
+  ASSERT_TRUE(SaveDay(3) && SaveDay(4));
+  const std::string store = files->contents[kStore], backup = files->contents[kBackup];
+  std::string backupFlipped = backup;
+  backupFlipped[backup.rfind("\"Name\"") + 2] ^= 8;
+  const auto isOnLines = [&](std::size_t at, std::string_view first, std::string_view last) {
+    return at + 3 >= store.rfind(first) && at <= store.find('\n', store.rfind(last));
+  };
+  for (std::size_t bit = 0; bit < store.size() * 8; ++bit) {
+    std::string flipped = store;
+    flipped[bit / 8] ^= static_cast<char>(1 << bit % 8);
+    LaunchOn({{kStore, flipped}, {kBackup, backupFlipped}});
+    Log::TakeErrors("is damaged");
+    const bool isDayTouched = isOnLines(bit / 8, "\"Day\"", "\"Day\"") || isOnLines(bit / 8, "\"#seal", "\"#sums");
+    ASSERT_THAT(Prefs::GetInt("Day"), testing::AnyOf(4, isDayTouched ? 3 : 4)) << "with bit " << bit << " flipped:\n"
+                                                                               << flipped;
+    EXPECT_EQ(Prefs::GetString("Mark"), "1") << "with bit " << bit << " flipped";
+    EXPECT_FALSE(Prefs::IsWhole());
+  }
+}
+
+// Only a file that is whole and sealed may have anything destructive done on its word.
+TEST_F(PrefsTest, OnlyAWholeSealedFileIsWhole) {
+  const std::string sealed = files->contents[kStore];
+  const struct {
+    std::map<std::filesystem::path, std::string> contents;
+    bool isWhole;
+  } cases[]{{{{kStore, sealed}}, true},
+            {{{kBackup, sealed}}, true},
+            {{{kStore, R"({"Day": 2})"}}, false},
+            {{{kStore, sealed.substr(0, sealed.size() - 3)}, {kBackup, "torn"}}, false},
+            {{}, false}};
+  for (const auto& [contents, isWhole] : cases) {
+    LaunchOn(contents);
+    Log::TakeErrors("is damaged");
+    EXPECT_EQ(Prefs::IsWhole(), isWhole) << (contents.empty() ? "" : contents.begin()->second);
+  }
+}
+
+// For a record that turns out to be of no use: what the other file holds sound under its key.
+TEST_F(PrefsTest, TheOtherFilesStringIsOnlyOneKnownSound) {
+  Prefs::SetString("Record", "old");
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::SetString("Record", "new");
+  ASSERT_TRUE(Prefs::Save());
+  const std::string store = files->contents[kStore], backup = files->contents[kBackup];
+  std::string recordSpoilt = backup, daySpoilt = backup;
+  recordSpoilt[recordSpoilt.find("\"old\"") + 1] ^= 1;
+  daySpoilt[daySpoilt.find("\"Day\"") + 1] ^= 1;
+  const struct {
+    std::string backup, other;
+  } cases[]{{backup, "old"}, {daySpoilt, "old"}, {recordSpoilt, ""}, {store, ""}};
+  for (const auto& [otherBackup, other] : cases) {
+    LaunchOn({{kStore, store}, {kBackup, otherBackup}});
+    Log::TakeErrors("is damaged");
+    EXPECT_EQ(Prefs::OtherString("Record"), other);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/offscreen_device.h"
 #include "support/app_test.h"
 #include "support/folders.h"
+#include "support/slow_pictures.h"
 
 namespace korva {
 namespace {
@@ -35,14 +36,14 @@ class ArrivingAssets : public AppTest {
     fs::copy(BakedAssetsFolder(), folder.path(), fs::copy_options::recursive);
   }
 
-  void Open(const std::vector<std::string>& onTheirWay) {
+  void Open(const std::vector<std::string>& onTheirWay, std::shared_ptr<PictureDecoder> pictures = nullptr) {
     std::ofstream list(folder / Assets::kArrivingFile);
     for (const std::string& file : onTheirWay) {
       fs::rename(folder / file, folder / (file + ".later"));
       list << file << '\n';
     }
     list.close();
-    Assets::Open(folder.path(), 1);
+    Assets::Open(folder.path(), 1, std::move(pictures));
   }
 
   void Arrive(const std::string& file) {
@@ -62,14 +63,20 @@ class ArrivingAssets : public AppTest {
     return covered;
   }
 
-  // The file of the first page of `atlas`, and the name of its first picture.
-  std::pair<std::string, std::string> PictureOn(std::string_view atlas) const {
+  // The first page of `atlas`, and the name of its first picture.
+  std::pair<AssetIndex::Page, std::string> PageOf(std::string_view atlas) const {
     std::ifstream stream(folder / AssetIndex::kFile);
     const AssetIndex index = AssetIndex::Read(std::string(std::istreambuf_iterator<char>(stream), {}));
     const auto page = ranges::find(index.pages, atlas, &AssetIndex::Page::atlas);
     const auto picture =
         ranges::find(index.pictures, static_cast<int>(page - index.pages.begin()), &AssetIndex::Picture::page);
-    return {page->File(false), picture->name};
+    return {*page, picture->name};
+  }
+
+  // The file of the first page of `atlas`, and the name of its first picture.
+  std::pair<std::string, std::string> PictureOn(std::string_view atlas) const {
+    const auto [page, name] = PageOf(atlas);
+    return {page.File(false), name};
   }
 
   const TempFolder folder;
@@ -104,8 +111,30 @@ TEST_F(ArrivingAssets, AScreenWithAPictureOnItsWayWaitsBehindTheSignAndOpensOnce
   EXPECT_GT(Time::Now(), stoodAt);
 }
 
+// A page in the browser's form comes as two files: it stays covered until both have come, and its colour is readied
+// for decoding at once as soon as it is there.
+TEST_F(ArrivingAssets, APageInTheBrowsersFormHasComeOnceItsColourAndItsCoverageHave) {
+  const auto [page, name] = PageOf("kitchen");
+  ASSERT_TRUE(fs::exists(folder / page.ColourFile()));
+  const auto pictures = std::make_shared<SlowPictures>(3);
+  Open({page.ColourFile(), page.AlphaFile()}, pictures);
+  Graphics::SetWaitingSign({kGround, {}});
+  Make<Camera>();
+  Make<SpriteRenderer>("Kitchen")->sprite = Assets::Sprite(name);
+
+  EXPECT_EQ(FramesCovered(10), 10);
+  Arrive(page.ColourFile());
+  EXPECT_EQ(pictures->prepared, std::vector{folder / page.ColourFile()});
+  EXPECT_EQ(FramesCovered(10), 10) << "the page was read before its coverage came";
+  Arrive(page.AlphaFile());
+  EXPECT_LT(FramesCovered(), 600);
+  EXPECT_FALSE(Graphics::IsCovered());
+  EXPECT_EQ(pictures->takenEarly, 0);
+  EXPECT_EQ(pictures->open, 0);
+}
+
 TEST_F(ArrivingAssets, AnEffectOnItsWayHoldsTheGameUntilItCanBeHeardAndMusicStartsWhenItComes) {
-  Open({"clips/pop.effect", "clips/music_1.ogg"});
+  Open({"clips/pop.oga", "clips/music_1.ogg"});
   const auto effect = Make<AudioSource>("Effect");
   effect->clip = Assets::Clip("pop");
   const auto music = Make<AudioSource>("Music");
@@ -117,7 +146,7 @@ TEST_F(ArrivingAssets, AnEffectOnItsWayHoldsTheGameUntilItCanBeHeardAndMusicStar
   effect->Play();
   EXPECT_TRUE(Assets::IsHolding());
   EXPECT_EQ(FramesCovered(5), 5);
-  Arrive("clips/pop.effect");
+  Arrive("clips/pop.oga");
   EXPECT_FALSE(Assets::IsHolding());
   EXPECT_LT(FramesCovered(), 2);
   EXPECT_TRUE(effect->IsPlaying());

@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "engine/core/log.h"
 #include "engine/core/toolchain.h"
 #include "engine/storage/prefs.h"
 #include "support/app_test.h"
@@ -49,6 +50,26 @@ TEST_F(DiskFilesTest, AFolderIsLockedForAsLongAsItsGameRuns) {
   otherGame.reset();
   Relaunch();
   EXPECT_EQ(Prefs::GetInt("Coin"), 200);
+}
+
+// A second game could take the new folder's lock and save there too, the last writer winning.
+TEST_F(DiskFilesTest, AFolderDeletedOrReplacedUnderTheGameIsSavedInNoMore) {
+  const fs::path moved = temp / "moved";
+  const std::function<void()> swaps[]{[&] { fs::rename(folder, moved), fs::create_directory(folder); },
+                                      [&] { fs::remove_all(folder), fs::create_directory(folder); },
+                                      [&] { fs::remove_all(folder); }};
+  for (const auto& swap : swaps) {
+    swap();
+    Prefs::SetInt("Coin", 300);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Prefs::SaveFailure(), "its folder was moved or deleted");
+    app.reset();
+    EXPECT_EQ(Log::TakeErrors("was deleted or replaced").size(), 2u);
+    EXPECT_FALSE(fs::exists(folder / "preferences.json"));
+    fs::remove_all(moved);
+    Relaunch();
+  }
+  EXPECT_TRUE(Prefs::Save());
 }
 
 TEST_F(DiskFilesTest, AFolderThatCannotBeMadeIsReported) {

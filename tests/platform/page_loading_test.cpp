@@ -15,6 +15,7 @@
 #include "support/app_test.h"
 #include "support/folders.h"
 #include "support/forwarding_device.h"
+#include "support/slow_pictures.h"
 
 namespace korva {
 namespace {
@@ -174,6 +175,54 @@ TEST_F(PageLoading, ADamagedPageIsLoggedAndLeftTransparent) {
       EXPECT_EQ(ranges::count(pixels.pixels, 0), std::ssize(pixels.pixels));
     }
   }
+}
+
+// A page kept in the browser's form, decoded ahead or at once: its coverage exact, and its colour premultiplied by it
+// as the bake's texels are, to within a step of rounding.
+TEST_F(PageLoading, APageInTheBrowsersFormWaitsForItsColourOrHasItDecodedAtOnce) {
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), "ui");
+  ASSERT_TRUE(fs::exists(BakedAssetsFolder() / page.ColourFile())) << "the bake keeps the large pages in this form";
+  const std::vector<std::uint8_t> baked = Decoded(BakedAssetsFolder() / page.File(false), page.size);
+  const auto expectBaked = [&](const Bitmap& pixels) {
+    ASSERT_EQ(pixels.pixels.size(), baked.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < baked.size(); ++i) {
+      if (i % 4 == 3) {
+        ASSERT_EQ(pixels.pixels[i], baked[i]) << "coverage at texel " << i / 4;
+      }
+      worst = std::max(worst, std::abs(pixels.pixels[i] - baked[i]));
+    }
+    EXPECT_LE(worst, 1);
+  };
+  for (const bool isAhead : {true, false}) {
+    SCOPED_TRACE(isAhead ? "decoded ahead" : "wanted at once");
+    const auto pictures = std::make_shared<SlowPictures>(20);
+    Assets::Open(BakedAssetsFolder(), 1, pictures);
+    if (isAhead) {
+      Assets::Prefetch("ui");
+      for (int step = 0; step < 100; ++step) Workers::RunWaiting(std::chrono::seconds(0));
+    }
+    expectBaked(Assets::Sprite(picture)->texture->Read());
+    EXPECT_EQ(pictures->takenEarly, isAhead ? 0 : 1);
+    EXPECT_EQ(pictures->open, 0);
+  }
+}
+
+TEST_F(PageLoading, AColourThatTheBrowserCannotDecodeIsLoggedAndLeftTransparentAndNoJobIsLeftOpen) {
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), "ui");
+  auto pictures = std::make_shared<SlowPictures>(5, true);
+  Assets::Open(BakedAssetsFolder(), 1, pictures);
+  const Bitmap pixels = Assets::Sprite(picture)->texture->Read();
+  ExpectError("Pictures are missing");
+  EXPECT_EQ(ranges::count(pixels.pixels, 0), std::ssize(pixels.pixels));
+
+  pictures = std::make_shared<SlowPictures>(1000);
+  Assets::Open(BakedAssetsFolder(), 1, pictures);
+  Assets::Prefetch("ui");
+  for (int step = 0; step < 10; ++step) Workers::RunWaiting(std::chrono::seconds(0));
+  EXPECT_EQ(pictures->open, 1);
+  Assets::Open(BakedAssetsFolder(), 1);  // Nobody wants that page any more.
+  EXPECT_EQ(pictures->open, 0);
 }
 
 TEST_F(PageLoading, WorkThatNobodyWantsAnyMoreIsDropped) {

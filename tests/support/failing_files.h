@@ -56,6 +56,9 @@ class FailingFiles : public MemoryFiles {
     MemoryFiles::Remove(file);
   }
   void MakeFolder(const Path&) override { Count(); }
+  bool Holds(const Lock&, const Path&) override { return isFolderHeld; }
+
+  bool isFolderHeld = true;  // False as if the folder had been deleted or replaced.
 
  private:
   void Count() {

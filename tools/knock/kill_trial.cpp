@@ -32,6 +32,10 @@ class WitnessedFiles : public DiskFiles {
   explicit WitnessedFiles(Witness& witness) : witness_(witness) {}
 
   void Write(const Path& file, std::string_view bytes) override {
+    // The start's trial writes each file's own bytes back, which no flush does: each raises the generation.
+    const Path folder = file.parent_path();
+    if (bytes == Read(folder / "preferences.json") || bytes == Read(folder / "preferences.json.backup"))
+      return DiskFiles::Write(file, bytes);
     const int flush = witness_.finished + 1;
     char* const text = witness_.texts[flush % 2];
     text[bytes.copy(text, sizeof witness_.texts[0] - 1)] = '\0';
@@ -62,7 +66,7 @@ class WitnessedFiles : public DiskFiles {
 bool StoreHolds(const char* text) {
   const auto expected = nlohmann::json::parse(text);
   for (const auto& [key, value] : expected.items()) {
-    if (key == Prefs::kSealKey) continue;
+    if (key.starts_with('#')) continue;  // The file's own.
     const bool isSame = value.is_string() ? value == Prefs::GetString(key) : value == Prefs::GetInt(key);
     if (!Prefs::HasKey(key) || !isSame) return false;
   }

@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
       {"handles", "Too few file handles, so that each start runs out at another call", HandleTrial, 0,
        WithPlay<HandleCount>},
       {"links", "A link in the place of each file that the game writes", LinkTrial, 0, WithPlay<LinkCount>},
+      {"renames", "Renames fail from each of a day's in turn, for good or for a while", RenameTrial, 0, RenameSeries},
+      {"rollbacks", "Each older store of a day in turn takes the place of the last", RollbackTrial, 0, RollbackSeries},
+      {"doubles", "A bit is flipped in the store and another in its backup", DoubleDamageTrial, 0, DoubleDamageSeries},
       {"owed", "Each flow that owes the player is killed at one of twenty moments", OwedTrial, OwedCount()}};
   int first = 0, count = 0, sample = 0, jobs = std::max(1u, std::thread::hardware_concurrency());
   CLI::App parser("Knocks Korva Nest about. A trial's number decides what it does.", "korvanest-knock");

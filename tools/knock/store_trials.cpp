@@ -20,8 +20,9 @@ constexpr int kWaysToSpoil = std::size(kWrongKinds[0]) * 2;  // Sealed again, or
 std::vector<std::string> KeysOf(const std::string& store) {
   std::vector<std::string> keys;
   const Document document = Document::parse(store);
+  // The file's own members but its generation are written afresh with its seal.
   for (const auto& [key, value] : document.items()) {
-    if (key != Prefs::kSealKey) keys.push_back(key);
+    if (!key.starts_with('#') || key == "#generation") keys.push_back(key);
   }
   return keys;
 }

@@ -25,6 +25,12 @@ int HandleCount();
 void HandleTrial(int number, const std::filesystem::path& folder);
 int LinkCount();
 void LinkTrial(int number, const std::filesystem::path& folder);
+int RenameSeries(const std::filesystem::path& root);
+void RenameTrial(int number, const std::filesystem::path& folder);
+int RollbackSeries(const std::filesystem::path& root);
+void RollbackTrial(int number, const std::filesystem::path& folder);
+int DoubleDamageSeries(const std::filesystem::path& root);
+void DoubleDamageTrial(int number, const std::filesystem::path& folder);
 int OwedCount();
 void OwedTrial(int number, const std::filesystem::path& folder);
 

@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
       ->type_name("WxH")
       ->capture_default_str()
       ->check([](const std::string& text) { return Machine::ParseWindowSize(text), std::string(); });
-  parser.add_option("--seed", options.seed, "Of the random numbers")->type_name("N")->capture_default_str();
+  parser.add_option("--seed", options.seed, "Of the random numbers")
+      ->check(kCount)
+      ->type_name("N")
+      ->capture_default_str();
   parser.add_option("--now", options.now, "The local time at launch")
       ->type_name("ISO_TIME")
       ->capture_default_str()

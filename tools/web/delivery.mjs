@@ -26,8 +26,11 @@ function walk(root) {
   });
 }
 
-// The desktop's smaller pages and the bake's own notes stay at home.
-const shipped = walk(assets).filter((file) => !file.endsWith(".half.zst") && file !== "written.txt").sort();
+// The desktop's smaller pages and the bake's own notes stay at home, and so do the packed texels of a page that the
+// bake also kept as its colour and coverage.
+const all = walk(assets), coloured = new Set(all.filter((file) => file.endsWith(".colour.avif")));
+const inColour = (file) => file.endsWith(".full.zst") && coloured.has(file.replace(/\.full\.zst$/, ".colour.avif"));
+const shipped = all.filter((file) => !file.endsWith(".half.zst") && file !== "written.txt" && !inColour(file)).sort();
 const groups = groupList.split("|").map((group) => {
   const [name, patterns] = group.split(":");
   return {name, patterns: patterns.split(",")};

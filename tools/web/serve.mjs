@@ -12,7 +12,7 @@ const folder = resolve(fileURLToPath(import.meta.url), "../../../build/web");
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".ttf": "font/ttf",
-  ".data": "application/octet-stream", ".json": "application/json",
+  ".data": "application/octet-stream", ".json": "application/json", ".avif": "image/avif",
 };
 // What static hosts commonly compress: text and wasm, never a binary of no known type.
 const compressed = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".json"]);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -29,8 +30,10 @@ namespace {
 
 struct State {
   bool hasThreads = true;
-  // What waits for the main loop, oldest first. A piece whose worker has gone is dropped.
-  std::deque<std::weak_ptr<Worker::Piece>> waiting;
+  // What waits for the main loop, oldest first. A piece whose worker has gone is dropped. Work on a thread may hand off
+  // more, which must wait here too where the machine refuses it a thread of its own.
+  std::mutex mutex;
+  std::deque<std::weak_ptr<Worker::Piece>> waiting;  // Guarded by the mutex.
 };
 PerRun<State> workers;
 
@@ -45,8 +48,9 @@ Worker::Worker(Step step) : piece_(std::make_shared<Piece>(std::move(step))) {
       return;
     }
   } catch (const std::system_error&) {
-    // Where the machine has none after all.
+    // Where the machine has none after all, or none to spare.
   }
+  const std::scoped_lock lock(workers->mutex);
   workers->waiting.push_back(piece_);
 }
 
@@ -85,8 +89,10 @@ void Workers::Open(bool hasThreads) { workers->hasThreads = hasThreads; }
 void Workers::RunWaiting(std::chrono::duration<double> share) {
   const auto end = std::chrono::steady_clock::now() + share;
   do {
-    // A step may hand off more work, which joins the end of the line.
+    // A step may hand off more work, which joins the end of the line, so the step is taken unlocked. Only here do
+    // pieces leave the line, so the first is still the one taken.
     std::shared_ptr<Worker::Piece> piece;
+    std::unique_lock lock(workers->mutex);
     auto& waiting = workers->waiting;
     while (!waiting.empty() && !piece) {
       piece = waiting.front().lock();
@@ -96,7 +102,10 @@ void Workers::RunWaiting(std::chrono::duration<double> share) {
       }
     }
     if (!piece) return;
-    if (piece->Take()) waiting.pop_front();
+    lock.unlock();
+    if (!piece->Take()) continue;
+    lock.lock();
+    waiting.pop_front();
   } while (std::chrono::steady_clock::now() < end);
 }
 

@@ -51,6 +51,10 @@ std::string AssetIndex::Page::File(bool half) const {
   return fmt::format("pages/{}-{}.{}.zst", atlas, number, half ? "half" : "full");
 }
 
+std::string AssetIndex::Page::ColourFile() const { return fmt::format("pages/{}-{}.colour.avif", atlas, number); }
+
+std::string AssetIndex::Page::AlphaFile() const { return fmt::format("pages/{}-{}.alpha.zst", atlas, number); }
+
 AssetIndex AssetIndex::Read(std::string_view text) {
   if (TakeWord(text) != kHeading) Damaged();
   AssetIndex index;

@@ -1,7 +1,9 @@
 // The list of what was baked: written by the bake, read by the game at start. It is text, one entry a line.
 //
 // An atlas page is kept as zstd-compressed premultiplied RGBA, which decodes several times faster than PNG. Both
-// resolutions of a page have one layout, so a picture's texture coordinates hold for either.
+// resolutions of a page have one layout, so a picture's texture coordinates hold for either. For a browser, where the
+// download counts, a page at full resolution may also be kept as its colour, an AVIF that the browser decodes, and its
+// coverage: the two files together take about a third of the packed texels.
 #pragma once
 
 #include <string>
@@ -17,6 +19,8 @@ struct AssetIndex {
 
   struct Page {
     std::string File(bool half) const;
+    std::string ColourFile() const;  // Where the bake found the browser's form smaller.
+    std::string AlphaFile() const;
 
     std::string atlas;
     int number = 0;  // Within its atlas.

@@ -1,7 +1,5 @@
 #include "engine/assets/assets.h"
 
-#include <zstd.h>
-
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/page_decoders.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -42,81 +41,19 @@ constexpr double kShortestRest = 2, kRestPerMegabyte = 0.5;
 // Past that, over the budget, it is no longer uploaded, and rests like any other once there.
 constexpr double kAskLasts = 10;
 
-// Decodes a page a slice at a time, so that where the work waits for the main loop, no frame pays for a whole page.
-// A page that cannot be read is logged and left transparent: the game can go on without it.
-class PageDecoder {
- public:
-  PageDecoder(fs::path file, Vec2i size) : file_(std::move(file)), bitmap_{size, {}} {}
-
-  // Returns true once the page is whole, or has been given up.
-  bool Step() {
-    try {
-      return DecodeSlice();
-    } catch (const std::exception& error) {
-      Log::Error("Pictures are missing: {}", error.what());
-      bitmap_ = Bitmap::Transparent(bitmap_.size);
-      stream_.reset();
-      return true;
-    }
-  }
-
-  // Once Step has returned true.
-  Bitmap Take() { return std::move(bitmap_); }
-
- private:
-  using Stream = std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)>;
-
-  std::size_t Bytes() const { return std::size_t{4} * bitmap_.size.x * bitmap_.size.y; }
-
-  [[noreturn]] void Damaged() const { throw std::runtime_error(file_.string() + " is damaged"); }
-
-  bool DecodeSlice() {
-    if (!stream_) {
-      packed_ = ReadWholeFile(file_);
-      input_ = {packed_.data(), packed_.size(), 0};
-      stream_ = Stream(ZSTD_createDStream(), ZSTD_freeDStream);
-      bitmap_.pixels.reserve(Bytes());  // So that the pixels stay where they are as the slices come.
-    }
-    std::vector<std::uint8_t>& pixels = bitmap_.pixels;
-    const std::size_t decoded = pixels.size();
-    pixels.resize(std::min(Bytes(), decoded + kSliceBytes));
-    ZSTD_outBuffer output{pixels.data(), pixels.size(), decoded};
-    for (;;) {
-      const std::size_t read = input_.pos, written = output.pos;
-      const std::size_t left = ZSTD_decompressStream(stream_.get(), &output, &input_);
-      if (ZSTD_isError(left)) Damaged();
-      if (left == 0) {
-        if (output.pos != Bytes() || input_.pos != input_.size) Damaged();
-        stream_.reset();
-        packed_ = {};
-        return true;
-      }
-      // No way on: the file ends too soon, or holds more than the page.
-      if (input_.pos == read && output.pos == written) Damaged();
-      if (output.pos == output.size && output.size < Bytes()) return false;
-    }
-  }
-
-  // Of pixels, about as much as a slow machine decodes in a few ms.
-  static constexpr std::size_t kSliceBytes = std::size_t{2} << 20;
-
-  fs::path file_;
-  Bitmap bitmap_;
-  std::string packed_;
-  ZSTD_inBuffer input_{};
-  Stream stream_{nullptr, ZSTD_freeDStream};
-};
-
 class PageLoader {
  public:
-  PageLoader(fs::path file, Vec2i size) : file_(std::move(file)), size_(size) {}
+  using MakeDecoder = std::function<std::unique_ptr<PageDecoder>()>;
+
+  // `files` are those that the page is read from.
+  PageLoader(std::vector<fs::path> files, MakeDecoder make) : files_(std::move(files)), make_(std::move(make)) {}
   PageLoader(const PageLoader&) = delete;
 
-  const fs::path& file() const { return file_; }
+  const std::vector<fs::path>& files() const { return files_; }
 
   void Prefetch() {
     if (taken_ || decoder_) return;
-    decoder_ = std::make_shared<PageDecoder>(file_, size_);
+    decoder_ = make_();
     worker_ = Worker([decoder = decoder_] { return decoder->Step(); });
   }
 
@@ -132,18 +69,20 @@ class PageLoader {
   // Each time the texture is loaded, as again on another run's device.
   Bitmap Take() {
     if (decoder_ && !std::exchange(taken_, true)) {
+      decoder_->Hurry();
       worker_.Finish();  // Work that waits for the main loop is finished here, now that the page is wanted.
       return decoder_->Take();
     }
     taken_ = true;
-    PageDecoder decoder(file_, size_);
-    while (!decoder.Step()) continue;
-    return decoder.Take();
+    const std::unique_ptr<PageDecoder> decoder = make_();
+    decoder->Hurry();
+    while (!decoder->Step()) continue;
+    return decoder->Take();
   }
 
  private:
-  fs::path file_;
-  Vec2i size_;
+  std::vector<fs::path> files_;
+  MakeDecoder make_;
   std::shared_ptr<PageDecoder> decoder_;
   Worker worker_;
   bool taken_ = false;
@@ -167,6 +106,7 @@ bool IsAskedFor(const Page& page, double now) { return page.isAskedFor && now - 
 
 struct Store {
   fs::path folder;
+  std::shared_ptr<PictureDecoder> pictures;
   bool isHalfSize = false;
   ByName<std::vector<Page>> atlases;
   std::deque<Page*> waiting;  // Into `atlases`, which stay as they are once open.
@@ -182,16 +122,33 @@ struct Store {
 
 PerRun<Store> store;
 
+// The machine's own form where it has one for the page, as a browser does.
+std::shared_ptr<PageLoader> LoaderOf(const AssetIndex::Page& page, bool isHalfSize) {
+  const fs::path colour = store->folder / page.ColourFile(), alpha = store->folder / page.AlphaFile();
+  if (!isHalfSize && store->pictures && (fs::exists(colour) || store->arriving.contains(colour))) {
+    return std::make_shared<PageLoader>(std::vector{colour, alpha}, [=, size = page.size, pictures = store->pictures] {
+      return DecodeColourPage(colour, alpha, size, pictures);
+    });
+  }
+  const fs::path file = store->folder / page.File(isHalfSize);
+  return std::make_shared<PageLoader>(std::vector{file}, [file, size = isHalfSize ? page.size / 2 : page.size] {
+    return DecodePackedPage(file, size);
+  });
+}
+
+bool IsArriving(const PageLoader& loader) {
+  return ranges::any_of(loader.files(), [](const fs::path& file) { return store->arriving.contains(file); });
+}
+
 void UseResolution(bool isHalfSize) {
   store->isHalfSize = isHalfSize;
   store->waiting.clear();  // Those pages load when they are first drawn.
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
       const Vec2i size = isHalfSize ? page.entry.size / 2 : page.entry.size;
-      const fs::path file = store->folder / page.entry.File(isHalfSize);
-      page.loader = std::make_shared<PageLoader>(file, size);
+      page.loader = LoaderOf(page.entry, isHalfSize);
       page.texture->Replace(size, [loader = page.loader] { return loader->Take(); });
-      page.texture->isAwaited = store->arriving.contains(file);
+      page.texture->isAwaited = IsArriving(*page.loader);
     }
   }
 }
@@ -215,15 +172,13 @@ std::string TextOf(std::string_view kind, std::string_view name) {
   return ReadWholeFile(file);
 }
 
-bool IsArriving(const Page& page) { return store->arriving.contains(page.loader->file()); }
-
 // A page that is loaded already leaves the queue at its turn, at no cost. One that a screen needs now goes first; one
 // on its way joins the queue once there.
 enum class Turn { kLast, kFirst };
 void Wait(Page& page, Turn turn = Turn::kLast) {
   page.isAskedFor = true;
   page.askedAt = Time::UnscaledNow();
-  if (IsArriving(page)) {
+  if (IsArriving(*page.loader)) {
     if (ranges::count(store->asked, &page) == 0) store->asked.push_back(&page);
     return;
   }
@@ -294,14 +249,14 @@ void DropLapsedAsks(double now) {
 
 }  // namespace
 
-void Assets::Open(const fs::path& folder, float density) {
+void Assets::Open(const fs::path& folder, float density, std::shared_ptr<PictureDecoder> pictures) {
   AssetIndex index;
   try {
     index = AssetIndex::Read(ReadWholeFile(folder / AssetIndex::kFile));
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("The baked assets are missing ({}). Run ./play to bake them.", error.what()));
   }
-  store = Store{folder};
+  store = Store{folder, std::move(pictures)};
   if (const fs::path list = folder / kArrivingFile; fs::exists(list)) {
     std::istringstream lines(ReadWholeFile(list));
     for (std::string file; std::getline(lines, file);) {
@@ -348,6 +303,12 @@ RigRef Assets::Rig(std::string_view name) {
 const Json& Assets::Table(std::string_view name) {
   if (!store->tables.contains(name)) store->tables.emplace(name, Json::parse(TextOf("table", name)));
   return Find(store->tables, "table", name);
+}
+
+TextureRef Assets::PageTexture(std::string_view atlas, int number) {
+  const std::vector<Page>& pages = Find(store->atlases, "atlas", atlas);
+  if (number < 0 || number >= static_cast<int>(pages.size())) Unknown("page", fmt::format("{}-{}", atlas, number));
+  return pages[number].texture;
 }
 
 void Assets::Prefetch(std::string_view atlas) {
@@ -403,9 +364,12 @@ void Assets::Arrive(std::string_view file) {
   const fs::path path = store->folder / file;
   if (!store->arriving.erase(path)) return;
   store->held.erase(path);
+  if (store->pictures && path.extension() == ".avif") store->pictures->Prepare(path);
   for (auto& [atlas, pages] : store->atlases) {
     for (Page& page : pages) {
-      if (page.loader->file() != path) continue;
+      // A page read from two files has come once both have.
+      const auto& files = page.loader->files();
+      if (ranges::find(files, path) == files.end() || IsArriving(*page.loader)) continue;
       const auto asked = ranges::find(store->asked, &page);
       // A page that was drawn or asked for stays covered until it is on the device; any other loads when first drawn.
       if (asked != store->asked.end() || page.texture->isWanted) {

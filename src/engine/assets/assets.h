@@ -13,6 +13,7 @@
 namespace korva {
 
 class AudioClip;
+class PictureDecoder;
 class Rig;
 using ClipRef = std::shared_ptr<const AudioClip>;
 using RigRef = std::shared_ptr<const Rig>;
@@ -20,8 +21,9 @@ using RigRef = std::shared_ptr<const Rig>;
 namespace Assets {
 
 // Chooses the resolution of the pictures by `density` (window pixels to a screen pixel). Throws, saying what to do,
-// when the folder holds no baked assets.
-void Open(const std::filesystem::path& folder, float density);
+// when the folder holds no baked assets. Where the machine decodes `pictures` itself, pages kept in its form are read
+// in that form.
+void Open(const std::filesystem::path& folder, float density, std::shared_ptr<PictureDecoder> pictures = nullptr);
 // For App: changes to the full resolution once the window has grown to need it. It never goes back, so dragging a
 // window's edge reloads nothing twice.
 void KeepSharp(float density);
@@ -30,6 +32,8 @@ SpriteRef Sprite(std::string_view name);
 RigRef Rig(std::string_view name);
 ClipRef Clip(std::string_view name);
 const Json& Table(std::string_view name);
+// The texture of an atlas's page, by its number within the atlas; throws for one that does not exist.
+TextureRef PageTexture(std::string_view atlas, int number);
 
 // Has an atlas loaded ahead of its first drawing: it is decoded in the background, and then waits for AfterFrame.
 void Prefetch(std::string_view atlas);

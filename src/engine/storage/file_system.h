@@ -32,6 +32,13 @@ class FileSystem {
         : std::system_error(std::make_error_code(std::errc::invalid_argument), file.string() + " is no plain file") {}
   };
 
+  // A failure that the file layer can tell a player of in words of its own, such as a browser that keeps nothing.
+  struct Refusal : std::system_error {
+    Refusal(std::errc code, const std::string& what, std::string inPlayersWords)
+        : std::system_error(std::make_error_code(code), what), reason(std::move(inPlayersWords)) {}
+    std::string reason;
+  };
+
   virtual ~FileSystem() = default;
 
   virtual bool Exists(const Path& file) = 0;
@@ -55,6 +62,9 @@ class FileSystem {
   virtual void MakeFolder(const Path& folder) = 0;
   // Null when somebody else holds the folder's lock.
   virtual Lock TryLock(const Path& folder) = 0;
+  // Whether the folder found under this name is still the one that was locked: not once it has been deleted, or
+  // replaced by another, in which a second game may be saving. Where folders can't be swapped, they always are.
+  virtual bool Holds(const Lock&, const Path& /*folder*/) { return true; }
 };
 
 }  // namespace korva

@@ -34,6 +34,13 @@ std::filesystem::path PathWithin(const std::filesystem::path& folder, const std:
   return folder / plain;
 }
 
+void RequireFolder() {
+  if (!storage->lock || Files().Holds(storage->lock, storage->folder)) return;
+  throw FileSystem::Refusal(std::errc::no_such_file_or_directory,
+                            fmt::format("the data folder {} was deleted or replaced", storage->folder.string()),
+                            "its folder was moved or deleted");
+}
+
 void Open(std::shared_ptr<FileSystem> files, std::filesystem::path dataFolder) {
   const auto refusal = [&](std::string_view what, const std::system_error& failure) {
     return std::runtime_error(fmt::format("cannot {} the data folder {} ({}); choose another with --data-dir", what,

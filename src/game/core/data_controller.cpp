@@ -29,26 +29,54 @@ constexpr int kMostWheelGift = 6;
 // No play gets this far; a stored count beyond it is damage, and would overflow or exhaust memory.
 constexpr int kLargestCount = 1'000'000;
 
-// A text that cannot be read is kept beside its key, since the next save would destroy it.
+// Whole records that the game still can't use: a count out of its range.
+template <class Record>
+std::optional<std::string> FaultOf(const Record&) {
+  return std::nullopt;
+}
+template <>
+std::optional<std::string> FaultOf(const GameData& data) {
+  const auto outOfRange = [](int value) { return value < 0 || value > kLargestCount; };
+  if (outOfRange(data.DayIndex)) return fmt::format("DayIndex is {}", data.DayIndex);
+  if (outOfRange(data.LiveTaskIndex)) return fmt::format("LiveTaskIndex is {}", data.LiveTaskIndex);
+  if (data.Coin < 0) return fmt::format("Coin is {}", data.Coin);
+  return std::nullopt;
+}
+
+template <class Record>
+Record ReadUsable(const std::string& text) {
+  Record record = ReadRecord<Record>(text);
+  if (const auto fault = FaultOf(record)) throw std::runtime_error(*fault);
+  return record;
+}
+
+// A text that the game can't use, whole or not, is damage: the store's other copy takes its place when that is sound.
+// The text is kept beside its key, since the next save would destroy it, and a whole one is repaired when there is no
+// sound copy.
 template <class Record>
 Record Load(const std::string& key, Record fresh = {}) {
+  if (!Prefs::HasKey(key)) return fresh;
   const std::string text = Prefs::GetString(key, "");
-  if (text.empty()) return fresh;
+  std::optional<Record> whole;
   try {
-    return ReadRecord<Record>(text);
+    whole = ReadRecord<Record>(text);
+    return ReadUsable<Record>(text);
   } catch (const std::exception& failure) {
     Log::Error("The saved record {0} is damaged: {1}. It is kept as {0}.damaged", key, failure.what());
     Prefs::SetString(key + ".damaged", text);
   }
   try {
-    const std::string earlier = Prefs::BackupString(key);
-    fresh = ReadRecord<Record>(earlier);
-    Prefs::SetString(key, earlier);  // Or the next flush would leave only damaged copies.
-    Log::Warning("Using the backup of {}", key);
+    const std::string other = Prefs::OtherString(key);
+    fresh = ReadUsable<Record>(other);
+    Prefs::SetString(key, other);  // Or the next flush would leave only damaged copies.
+    Log::Warning("Using the other saved copy of {}", key);
+    return fresh;
   } catch (const std::exception&) {
-    Log::Warning("{} has no sound backup, and starts anew", key);
   }
-  return fresh;
+  Log::Warning("{} has no sound copy, and {}", key, whole ? "is repaired" : "starts anew");
+  const Record record = whole.value_or(fresh);
+  Prefs::SetString(key, WriteRecord(record));  // So that the damage is told once, and kept only as the copy.
+  return record;
 }
 
 void Store(const std::string& key, const std::string& text) {
@@ -144,7 +172,8 @@ void DataController::Awake() {
 
 void DataController::LoadData() {
   ExpectKinds();
-  if (IsPrefOn(Key::WipePending, true)) Prefs::DeleteAll();
+  // The marker of a damaged store may be the damage.
+  if (IsPrefOn(Key::WipePending, true) && Prefs::IsWhole()) Prefs::DeleteAll();
   Prefs::SetInt(Key::WipePending, 0);
 
   Data = Load(kDataKey, GameData{.Levels = {1}});

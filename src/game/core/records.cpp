@@ -73,10 +73,15 @@ Record ReadRecord(const std::string& text) {
   const Document json = Document::parse(text, nullptr, false);
   if (!json.is_object()) throw std::runtime_error("it is not a JSON object");
   Record record;
+  bool hasAny = false;
   VisitMembers(record, [&]<class T>(const char* name, T& value) {
     const auto found = json.find(name);
-    if (found != json.end() && !found->is_null()) value = ReadValue<T>(*found, name);
+    if (found == json.end()) return;
+    value = ReadValue<T>(*found, name);
+    hasAny = true;
   });
+  // Such as {}, or another record's text: nothing of this one's.
+  if (!hasAny) throw std::runtime_error("it holds none of the record's members");
   return record;
 }
 

@@ -49,7 +49,8 @@ struct OwedRecord {
 template <class Record>
 std::string WriteRecord(const Record& record);
 
-// A missing member reads as zero or empty. Throws for a text that is no JSON object or has a member of the wrong type.
+// A missing member reads as zero or empty. Throws for a text that is no JSON object, holds none of the record's members
+// or has one of the wrong type, null included.
 template <class Record>
 Record ReadRecord(const std::string& text);
 

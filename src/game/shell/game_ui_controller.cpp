@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kStageFadeTime = 0.4f;
 constexpr float kBubbleDelay = 1;
-constexpr char kOutOfRoomNotice[] = "The disk is full: progress is not kept until there is room";
 
 }  // namespace
 
@@ -37,13 +36,6 @@ void GameUIController::Start() {
   Ads().HideMREC();  // A panel that was open when the last scene ended never got to hide it.
   UpdatePlayerName();
   UpdateDayProgress();
-}
-
-// Once each time the disk fills, since every save fails alike until there is room.
-void GameUIController::Update() {
-  const bool isOutOfRoom = Prefs::IsOutOfRoom();
-  if (isOutOfRoom && !std::exchange(hasToldOutOfRoom_, true)) ShowNotice(kOutOfRoomNotice);
-  if (!isOutOfRoom) hasToldOutOfRoom_ = false;
 }
 
 bool GameUIController::IsUIMatchWidth() { return GlobalController::IsScreenNarrow(); }

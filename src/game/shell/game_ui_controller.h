@@ -91,7 +91,6 @@ class GameUIController : public Singleton<GameUIController> {
   Ref<PopUp> CurrentPopup;  // Only PopUp reads and writes it.
 
   void Start() override;
-  void Update() override;
 
   // Stages and transitions.
   static bool IsUIMatchWidth();
@@ -175,7 +174,6 @@ class GameUIController : public Singleton<GameUIController> {
 
   Tween coverLift;
   bool isUION = true;
-  bool hasToldOutOfRoom_ = false;
   // By coin text, the counts begun on it. Only the last of them writes it.
   std::map<const Text*, int> countsBegun;
   // By coin text, the number it shows, where a count begins: a total already changed again, by coins spent while

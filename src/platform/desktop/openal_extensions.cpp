@@ -4,6 +4,8 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
+#include "platform/within_patience.h"
+
 namespace korva::OpenAlExtensions {
 namespace {
 
@@ -33,6 +35,22 @@ std::vector<ALCint> Attributes(bool isLoopback, int rate) {
   }
   attributes.push_back(0);
   return attributes;
+}
+
+// A sound server can hang in its opening, as behind a lock left by one that died; the game then plays silently.
+Output OpenSpeakers(std::vector<ALCint> attributes, std::chrono::milliseconds patience) {
+  const auto output = WithinPatience(
+      patience,
+      [attributes = std::move(attributes)] {
+        Output opened{.device = alcOpenDevice(nullptr)};
+        if (opened.device) opened.context = alcCreateContext(opened.device, attributes.data());
+        return opened;
+      },
+      [](Output late) {
+        if (late.context) alcDestroyContext(late.context);
+        if (late.device) alcCloseDevice(late.device);
+      });
+  return output.value_or(Output{});
 }
 
 ALCdevice* OpenLoopback() { return alcLoopbackOpenDeviceSOFT(nullptr); }

@@ -49,8 +49,10 @@ void BrowserFiles::Sync(const Path& fileOrFolder) {
     file = changed_.erase(file);
   }
   if (EM_ASM_INT(return korvaSave.store())) return;
-  // The page tells the player in its own words; the store logs it and tries again at its next flush.
-  throw std::system_error(EIO, std::generic_category(), "the browser does not keep the save");
+  // The store says so on screen until a flush is kept, and the page keeps trying meanwhile; it may mend, as a full disk
+  // does, so it lets the game start.
+  throw Refusal(std::errc::resource_unavailable_try_again, "the browser does not keep the save",
+                "this browser is not keeping it");
 }
 
 std::shared_ptr<FileSystem> SavedFiles() { return std::make_shared<BrowserFiles>(); }

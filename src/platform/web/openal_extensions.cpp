@@ -10,6 +10,13 @@ void SilenceDrivers() {}
 
 std::vector<ALCint> Attributes(bool, int) { return {0}; }
 
+// The browser's audio opens at once.
+Output OpenSpeakers(std::vector<ALCint> attributes, std::chrono::milliseconds) {
+  Output opened{.device = alcOpenDevice(nullptr)};
+  if (opened.device) opened.context = alcCreateContext(opened.device, attributes.data());
+  return opened;
+}
+
 ALCdevice* OpenLoopback() { return nullptr; }
 
 void Render(ALCdevice*, float*, int) {}

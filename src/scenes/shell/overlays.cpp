@@ -10,6 +10,7 @@
 #include "game/core/stage_controller.h"
 #include "game/shell/game_ui_controller.h"
 #include "game/shell/internet_connection_checker.h"
+#include "game/shell/save_notice.h"
 #include "game/shell/sound_controller.h"
 #include "game/shell/ui_notice.h"
 #include "scenes/game_scene.h"
@@ -78,6 +79,16 @@ void BuildToasts(GameUIController& hub, Node parent) {
   done->effect = kit::Sounding(kit::SparkleBurst(check, "Sparkles", 130), "correct");
 }
 
+// Under the top bar, clear of the toasts, over everything else and for as long as saving fails; it takes no presses.
+void BuildSaveNotice(Node parent) {
+  const Node notice = parent.Group("SaveNotice").Fill();
+  const auto watcher = notice.Add<SaveNotice>();
+  const Node banner = notice.Image("Banner", "ui/toast").Pin(Align::kTop, 0, -style::kTopBarHeight - 48).Size(960, 84);
+  watcher->banner = banner;
+  watcher->txtNotice = banner.Label("Text", style::kSmall.WithColor(kWhite)).Fill(40, 8, 40, 8);
+  watcher->banner->SetActive(false);
+}
+
 void BuildCoinEffects(GameUIController& hub, Node parent) {
   hub.flyingCoinsContainer = parent.Group("FlyingCoins");
   hub.coinIconPrefab = [coin = Assets::Sprite("ui/coin")](ObjectRef container) -> ObjectRef {
@@ -134,6 +145,7 @@ void BuildOverlays(GameScene& scene) {
   BuildToasts(hub, scene.overlay);
   hub.cover = scene.overlay.Image("Cover", "splash/pattern").Tiled().Fill().Curtain().CatchPresses();
   BuildOffline(scene.overlay);
+  BuildSaveNotice(scene.overlay);
 }
 
 }  // namespace korva

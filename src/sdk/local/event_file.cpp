@@ -32,6 +32,7 @@ void EventFile::Append(const std::string& name, const AnalyticsParameters& param
   if (isRefused_) return;
   try {
     FileSystem& files = Storage::Files();
+    Storage::RequireFolder();  // Or a second game's folder would get this one's events.
     if (files.Append(path_, Line(name, parameters)) >= kFullSize) files.Rename(path_, path_.string() + ".1");
     isFailing_ = false;
   } catch (const std::system_error& failure) {

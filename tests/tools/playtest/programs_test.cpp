@@ -51,6 +51,11 @@ TEST_F(ProgramsTest, BadInputGetsOneClearLineAndAFailureCode) {
       {"SDL_VIDEODRIVER=offscreen korvanest --data-dir .", "another game is already running", 1},
       {"cp \"$(command -v korvanest)\" moved && SDL_VIDEODRIVER=offscreen ./moved", "Run ./play", 1},
       {"korvanest-playtest --now tomorrow", "like 2026-01-05T09:00:00", 2},
+      {"korvanest-playtest --seed -1", "no count from 0 to 18446744073709551615", 2},
+      {"korvanest-playtest --seed 18446744073709551616", "no count", 2},
+      {"korvanest-playtest --seed ''", "--seed", 2},
+      {"korvanest --data-dir ''", "--data-dir is given an empty value", 2},
+      {"korvanest --testing=5", "see --help", 2},
   };
   for (const auto& [command, advice, code] : cases) {
     EXPECT_EQ(Run(command), code) << command;

@@ -7,6 +7,7 @@
 
 #include "bake/art/rasterize.h"
 #include "bake/atlas/packing.h"
+#include "bake/atlas/phone_page.h"
 #include "bake/parallel.h"
 #include "bake/problems.h"
 #include "engine/core/toolchain.h"
@@ -137,7 +138,11 @@ Bundle BakeAtlas(const std::vector<const Picture*>& pictures) {
       bundle.index.pictures.push_back(EntryOf(*pictures[item], cutouts[item], page.number, page.size, corner));
     }
     bundle.index.pages.push_back(page);
-    bundle.files[page.File(false)] = Encode(raster, kFullCompression);
+    std::string& full = bundle.files[page.File(false)] = Encode(raster, kFullCompression);
+    if (auto phone = EncodeForPhone(raster, full.size())) {
+      bundle.files[page.ColourFile()] = std::move(phone->colour);
+      bundle.files[page.AlphaFile()] = std::move(phone->alpha);
+    }
     bundle.files[page.File(true)] = Encode(Halved(raster), kHalfCompression);
   }
   return bundle;

@@ -8,13 +8,17 @@
 #include "bake/sound/instruments.h"
 #include "bake/sound/measure.h"
 #include "bake/sound/recipe.h"
+#include "bake/sound/sound_files.h"
 #include "bake/words.h"
-#include "engine/audio/effect_file.h"
+#include "engine/audio/audio_clip.h"
 
 namespace korva {
 namespace {
 
 constexpr float kLastBar = 1.5f;  // Seconds.
+// Silence about an effect, so that the coder's noise around its onset and its tail fades out before the file's ends:
+// the onset's short blocks reach a few ms, the long blocks of a tail 46 ms.
+constexpr float kLeadIn = 0.006f, kLeadOut = 0.05f;
 constexpr float kTailFade = 0.5f;
 constexpr float kRinging = -8;  // Decibels below the tune, which what rings on after its end must not reach.
 
@@ -52,10 +56,15 @@ Bundle BakeEffect(const std::string& name, const std::string& recipe) {
   Bundle bundle;
   const int variants = CountVariants(recipe);
   for (int variant = 0; variant < variants; ++variant) {
-    const Signal signal = RenderEffect(recipe, variant);
+    Signal signal = RenderEffect(recipe, variant);
     CheckEffect(signal);
-    AddClip(bundle, variants > 1 ? fmt::format("{}_{}", name, variant + 1) : name, EffectFile::kExtension,
-            signal.size(), EffectFile::Pack(EncodeWav(signal)));
+    signal.insert(signal.begin(), SamplesIn(kLeadIn), 0.0f);
+    const size_t heard = signal.size();  // A channel that is only playing the silence after it counts as free.
+    signal.resize(heard + SamplesIn(kLeadOut), 0.0f);
+    std::string ogg = EncodeEffect(signal);
+    CheckEffect(DecodeOgg(ogg).at(0));
+    AddClip(bundle, variants > 1 ? fmt::format("{}_{}", name, variant + 1) : name, kEffectExtension, heard,
+            std::move(ogg));
   }
   return bundle;
 }

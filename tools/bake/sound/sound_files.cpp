@@ -4,12 +4,24 @@
 #include <cstdint>
 #include <cstring>
 
+#include <stb_vorbis.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
 #include "bake/sound/workshop.h"
 
 namespace korva {
 namespace {
 
-constexpr char kOggQuality[] = "5";
+// About 64 kbit/s: the tunes are a loop of soft instruments in a hall, which keep their sound at this rate, and a phone
+// downloads 0.5 MB of each rather than 1.3 MB at quality 5.
+constexpr char kTuneQuality[] = "0";
+// About 70 kbit/s for one channel: a bite's crack keeps its edge, and the effects take a third of their packed samples.
+constexpr char kEffectQuality[] = "2";
+
+std::string Vorbis(std::span<const Signal> channels, const char* quality);
 
 std::string Wav(std::span<const Signal> channels) {
   std::string bytes;
@@ -37,6 +49,13 @@ std::string Wav(std::span<const Signal> channels) {
   return bytes;
 }
 
+std::string Vorbis(std::span<const Signal> channels, const char* quality) {
+  const Workshop shop;
+  WriteBytes(shop / "sound.wav", Wav(channels));
+  shop.Run({"oggenc", "--quiet", "--serial", "1", "--quality", quality, "sound.wav"});
+  return ReadBytes(shop / "sound.ogg");
+}
+
 }  // namespace
 
 Stereo FromRawFloats(std::string_view interleaved) {
@@ -49,20 +68,23 @@ Stereo FromRawFloats(std::string_view interleaved) {
   return stereo;
 }
 
-std::string EncodeWav(const Signal& mono) { return Wav({&mono, 1}); }
+std::string EncodeOgg(const Stereo& stereo) { return Vorbis(stereo, kTuneQuality); }
 
-std::string EncodeOgg(const Stereo& stereo) {
-  const Workshop shop;
-  WriteBytes(shop / "tune.wav", Wav(stereo));
-  shop.Run({"oggenc", "--quiet", "--serial", "1", "--quality", kOggQuality, "tune.wav"});
-  return ReadBytes(shop / "tune.ogg");
-}
+std::string EncodeEffect(const Signal& mono) { return Vorbis({&mono, 1}, kEffectQuality); }
 
-Stereo DecodeOgg(std::string_view bytes) {
-  const Workshop shop;
-  WriteBytes(shop / "tune.ogg", bytes);
-  shop.Run({"sox", "tune.ogg", "tune.f32"});
-  return FromRawFloats(ReadBytes(shop / "tune.f32"));
+std::vector<Signal> DecodeOgg(std::string_view bytes) {
+  int channels = 0, rate = 0;
+  short* samples = nullptr;
+  const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &channels, &rate, &samples);
+  const std::unique_ptr<short, decltype(&std::free)> owned(samples, std::free);
+  if (frames < 0 || channels < 1 || rate != kSampleRate) throw std::runtime_error("the sound does not decode as made");
+  std::vector<Signal> decoded(channels);
+  for (int i = 0; i < frames; ++i) {
+    for (int channel = 0; channel < channels; ++channel)
+      decoded[channel].push_back(samples[channels * i + channel] / 32768.0f);
+  }
+  return decoded;
 }
 
 }  // namespace korva

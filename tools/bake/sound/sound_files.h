@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bake/sound/signal.h"
 
@@ -13,8 +14,10 @@ using Stereo = std::array<Signal, 2>;
 
 Stereo FromRawFloats(std::string_view interleaved);
 
-std::string EncodeWav(const Signal& mono);  // 16-bit PCM.
+// Ogg Vorbis, at the rate that each kind of sound keeps its character at.
 std::string EncodeOgg(const Stereo& stereo);
-Stereo DecodeOgg(std::string_view bytes);
+std::string EncodeEffect(const Signal& mono);
+// A channel after another, as the game decodes them, with stb_vorbis, in both builds.
+std::vector<Signal> DecodeOgg(std::string_view bytes);
 
 }  // namespace korva

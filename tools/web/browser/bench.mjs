@@ -11,6 +11,7 @@ import {parseArgs} from "node:util";
 
 import {coldVisit, printVisit} from "./first_visit.mjs";
 import {newProfile, Phone, portrait, serve, sleep, waitFor} from "./phone.mjs";
+import {measureSharpness, printSharpness} from "./page_sharpness.mjs";
 import {Player} from "./player.mjs";
 import {watchScreensOf} from "./screens.mjs";
 import {countTexturesOf, textureBytesAtMost} from "./texture_memory.mjs";
@@ -95,7 +96,7 @@ async function main() {
   });
   const profile = newProfile();
   const results = [];
-  const report = (name, value, bound, isWithin) => results.push({name, value, bound, isWithin});
+  const report = (name, value, bound, isWithin, limit = "at most") => results.push({name, value, bound, isWithin, limit});
   let phone;
   try {
     phone = await Phone.start({
@@ -155,6 +156,7 @@ async function main() {
 
     const size = phone.shape, width = size.width * size.deviceScaleFactor;
     const height = size.height * size.deviceScaleFactor;
+    const sharpness = await measureSharpness(phone.page, `${root}/build/release/assets`, report);
     await phone.close();
     phone = null;
     const desktop = desktopFrames(width, height);
@@ -178,13 +180,14 @@ async function main() {
 
     console.log(`\nKorva Nest in Chromium on SwiftShader, ${portrait.width} x ${portrait.height} at a pixel ratio of ` +
       `${portrait.deviceScaleFactor} (${width} x ${height} canvas pixels)\n`);
-    for (const {name, value, bound, isWithin} of results) {
-      console.log(`${name.padEnd(82)}${value.padStart(18)}${bound ? `  (at most ${bound})` : ""}${isWithin ? "" : "  OVER"}`);
+    for (const {name, value, bound, isWithin, limit} of results) {
+      console.log(`${name.padEnd(82)}${value.padStart(18)}${bound ? `  (${limit} ${bound})` : ""}${isWithin ? "" : "  OVER"}`);
     }
     console.log("\nThe first visit, file by file:");
     for (const [path, [bytes, count]] of [...byFile].sort((a, b) => b[1][0] - a[1][0])) {
       console.log(`  ${path.padEnd(40)}${mb(bytes).padStart(10)}${count > 1 ? `  (${count} times)` : ""}`);
     }
+    printSharpness(sharpness);
     const slow = new Map();
     for (const frame of frames.filter((each) => each.time > bounds.frame)) {
       slow.set(frame.screen, [...(slow.get(frame.screen) || []), frame.time]);

@@ -20,8 +20,10 @@ const couldNotLoad = "The game could not be loaded. Check the connection and try
 const noticeTime = 4;
 const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
 const pictureComingBack = "Getting the picture back…";
-// What the store logs at each flush that the browser refuses.
-const notSaved = /progress is not saved, and will be tried again/;
+// What the store logs at each flush that the browser refuses, and at a start that it refuses.
+const notSaved = /progress is not (being )?saved/;
+// What the game says on every screen meanwhile.
+const gameNotSaved = "Progress is not being saved: this browser is not keeping it";
 
 let pictures = null;
 const keep = (phone, name) => phone.shot(join(pictures, `${name}.png`));
@@ -150,6 +152,9 @@ async function storageRefused(browser, address) {
   let now = await state();
   check(now.notices.length === 1 && now.notices[0] === notKept,
     `with storage refused, the page told [${now.notices.join(" | ")}]`);
+  const screen = await glance(phone);
+  check(screen.objects.some((object) => object.text === gameNotSaved),
+    `with storage refused, the game did not say so: ${screen.describe()}`);
   await keep(phone, "notice-storage-refused");
   await shouldLeaveTopBarClear(phone);
 
@@ -301,7 +306,7 @@ const cutsOff = (url) => {
 // A download that is cut off is fetched again, whatever the file: the code, a picture and a font that Home needs. The
 // game comes to Home by itself, each time on a profile of its own, with no message.
 async function failedDownloads(browser, address) {
-  const failing = ["korvanest.", "ui-0.full.", "DejaVuSans."];
+  const failing = ["korvanest.", "ui-0.colour.", "DejaVuSans."];
   try {
     for (const file of failing) {
       begin(`opening the page while the first download of ${file} fails`);

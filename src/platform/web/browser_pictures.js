@@ -1,0 +1,106 @@
+// Decodes the pictures that the browser reads itself (the pages' colour, as AVIF) for the game. A worker decodes them
+// off the main thread; a picture wanted before the worker is done is decoded here at once, from an image that was
+// loaded when its file was first seen.
+var korvaPictures = (() => {
+  const workerSource = `onmessage = async ({data: {job, bytes, width, height}}) => {
+    try {
+      const options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
+      const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/avif'}), options);
+      const context = new OffscreenCanvas(width, height).getContext('2d', {willReadFrequently: true});
+      context.drawImage(bitmap, 0, 0);
+      bitmap.close();
+      const pixels = context.getImageData(0, 0, width, height).data;
+      postMessage({job, pixels}, [pixels.buffer]);
+    } catch (error) {
+      postMessage({job, failure: String(error)});
+    }
+  };`;
+  const images = new Map();  // By path: an image loaded from the file, ready to be drawn at once.
+  const jobs = new Map();
+  // How the pictures were decoded, for the benchmark: by the worker, here at once, or not at all (an image not yet
+  // loaded when it was wanted at once).
+  const counts = {inWorker: 0, here: 0, missed: 0, hereMs: 0};
+  let worker = null, nextJob = 0;
+
+  function image(path) {
+    if (!images.has(path)) {
+      const picture = new Image();
+      picture.src = URL.createObjectURL(new Blob([FS.readFile(path)], {type: 'image/avif'}));
+      images.set(path, picture);
+    }
+    return images.get(path);
+  }
+
+  function startWorker() {
+    if (worker || typeof OffscreenCanvas === 'undefined') return worker;
+    worker = new Worker(URL.createObjectURL(new Blob([workerSource], {type: 'text/javascript'})));
+    worker.onmessage = ({data}) => {
+      const job = jobs.get(data.job);
+      if (job) Object.assign(job, data, {isDone: true});
+    };
+    return worker;
+  }
+
+  // Draws the image on a canvas of the main thread: the browser decodes it now, if it has not yet.
+  function decodeHere(path, width, height) {
+    const picture = image(path), start = performance.now();
+    if (!picture.complete || picture.naturalWidth !== width || picture.naturalHeight !== height) {
+      ++counts.missed;
+      return null;
+    }
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d', {willReadFrequently: true});
+    context.drawImage(picture, 0, 0);
+    const pixels = context.getImageData(0, 0, width, height).data;
+    ++counts.here;
+    counts.hereMs += performance.now() - start;
+    return pixels;
+  }
+
+  return {
+    counts,
+    // Every picture at `path`, a file or a folder, so that each is ready to be decoded at once when it is first wanted.
+    prepare(path) {
+      const walk = (path) => {
+        for (const name of FS.readdir(path)) {
+          if (name === '.' || name === '..') continue;
+          const child = `${path}/${name}`;
+          if (FS.isDir(FS.stat(child).mode)) walk(child);
+          else if (name.endsWith('.avif')) image(child);
+        }
+      };
+      if (!FS.analyzePath(path).exists) return;
+      if (FS.isDir(FS.stat(path).mode)) walk(path);
+      else if (path.endsWith('.avif')) image(path);
+    },
+    start(path, width, height) {
+      const number = nextJob++;
+      const job = {path, width, height, isDone: false};
+      jobs.set(number, job);
+      image(path);
+      if (startWorker()) {
+        const bytes = FS.readFile(path);
+        worker.postMessage({job: number, bytes, width, height}, [bytes.buffer]);
+      } else {
+        job.isDone = true;  // Decoded at once when taken.
+      }
+      return number;
+    },
+    isDone(number) {
+      return jobs.get(number).isDone;
+    },
+    take(number, pointer, bytes) {
+      const job = jobs.get(number);
+      jobs.delete(number);
+      if (!bytes) return false;
+      if (job.pixels) ++counts.inWorker;
+      const pixels = job.pixels || decodeHere(job.path, job.width, job.height);
+      if (job.failure) console.warn(`${job.path}: ${job.failure}`);
+      if (!pixels || pixels.length !== bytes) return false;
+      HEAPU8.set(pixels, pointer);
+      return true;
+    },
+  };
+})();
