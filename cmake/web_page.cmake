@@ -22,21 +22,23 @@ endforeach()
 add_custom_target(packed-fonts ALL DEPENDS ${packed_fonts})
 
 # The page downloads the game's files itself, a few at a time, and puts each into the game's memory as it comes: what
-# the splash and Home need before the game starts, the rest while she plays, in the order that the first day reaches
-# it. Each group names the starts of the paths that it takes; what none names comes last.
+# the splash needs before the game starts, then what Home needs while the splash runs, and the rest while she plays, in
+# the order that the first day reaches it. Each group names the starts of the paths that it takes; what none names
+# comes last. The emoji and CJK fonts come when a line first needs them.
 set(delivery_groups
-  "home:tables/,rigs/,index.txt,fonts/Quicksand,fonts/DejaVu,pages/ui-,pages/aura-,pages/splash-,pages/character-,pages/decor-,pages/wall_0-,pages/table_0-,clips/button,clips/pop,clips/whoosh,clips/coin_,clips/sparkle,clips/tick"
+  "splash:index.txt,pages/ui-,pages/splash-,pages/aura-,fonts/Quicksand,tables/,rigs/"
+  "home:pages/character-,pages/decor-,pages/wall_0-,pages/table_0-,clips/eager_,clips/button,clips/pop,clips/whoosh,clips/coin_,clips/sparkle,clips/tick"
   "kitchen:pages/dish_menu-,pages/kitchen-,pages/ingredients-,pages/sushi-,pages/sushi_sheets-,pages/sushi_beds-,pages/sushi_fillings-,clips/cut,clips/roll,clips/filling,clips/topping,clips/correct,clips/wrong,clips/tear,clips/item_pick,clips/scan"
   "live:pages/chat-,pages/live-,pages/customers-,pages/ads-,clips/bite_,clips/chew_,clips/slurp_,clips/sip_,clips/laugh_,clips/eager_,clips/bad_taste_,clips/message,clips/music_1"
   "completion:pages/rewards-,pages/sushi_bar-,pages/morning-,clips/fanfare,clips/purchase"
   "mart:pages/mart_shelf-,pages/mart-,pages/mart_desk-,pages/mart_front-,pages/delivery-,clips/shipper_,clips/unpack_,pages/mart_"
-  "fonts:fonts/")
+  "asked:fonts/")
 list(JOIN delivery_groups "|" delivery_groups)
 target_link_options(korvanest PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -sGL_PREINITIALIZED_CONTEXT=1 -lopenal
   "-sEXPORTED_RUNTIME_METHODS=[ccall,HEAPU8,FS,addRunDependency,removeRunDependency]"
-  "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered,_korva_take_events,_korva_picture_lost,_korva_touch_ended,_korva_file_arrived,_korva_hold,_korva_page_pixels]"
+  "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered,_korva_take_events,_korva_picture_lost,_korva_touch_ended,_korva_file_arrived,_korva_font_arrived,_korva_hold,_korva_page_pixels]"
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/src/platform/web/browser_pictures.js")
 set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/browser_pictures.js)
 add_dependencies(korvanest packed-fonts)

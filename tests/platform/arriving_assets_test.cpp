@@ -11,8 +11,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_events.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "platform/offscreen_device.h"
 #include "support/app_test.h"
 #include "support/folders.h"
@@ -109,6 +113,46 @@ TEST_F(ArrivingAssets, AScreenWithAPictureOnItsWayWaitsBehindTheSignAndOpensOnce
   EXPECT_FALSE(picture->sprite->texture->isAwaited);
   Step();
   EXPECT_GT(Time::Now(), stoodAt);
+}
+
+TEST_F(ArrivingAssets, TapsMadeBehindTheSignAreDroppedNotHandedOutWhenTheScreenOpens) {
+  const auto [page, name] = PictureOn("kitchen");
+  Open({page});
+  const auto camera = Make<Camera>();
+  const auto canvas = Make<Canvas>("Canvas");
+  canvas->camera = camera;
+  const auto button = Make<Image>("Buy", ObjectRef(canvas));
+  button->sprite = Assets::Sprite(name);
+  button->raycastTarget = true;
+  button->object()->sizeDelta = Screen::Size();
+  const auto events = button->object()->Add<PointerEvents>();
+  std::string heard;
+  for (auto [event, what] : {std::pair{&events->onDown, "down "}, {&events->onClick, "click "}}) {
+    event->Add(events, [&heard, what](const PointerEvent&) { heard += what; });
+  }
+  const Vec2 middle = Screen::Size() / 2.f;
+
+  ASSERT_EQ(FramesCovered(3), 3);
+  // A tap within a frame, a tap over several, and a press still held as the screen opens.
+  Input::QueueDown(middle);
+  Input::QueueUp();
+  FramesCovered(2);
+  Input::QueueDown(middle);
+  FramesCovered(2);
+  Input::QueueUp();
+  FramesCovered(2);
+  Input::QueueDown(middle);
+  FramesCovered(2);
+  Arrive(page);
+  ASSERT_LT(FramesCovered(), 600);
+  Input::QueueUp();
+  Step(3);
+  EXPECT_EQ(heard, "") << "a tap on the sign reached the screen behind it";
+
+  Input::QueueDown(middle);
+  Input::QueueUp();
+  Step(2);
+  EXPECT_EQ(heard, "down click ") << "the open screen took no tap";
 }
 
 // A page in the browser's form comes as two files: it stays covered until both have come, and its colour is readied

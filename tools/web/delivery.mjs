@@ -4,7 +4,7 @@
 // Usage: node delivery.mjs PAGE ASSETS WORKER GROUPS [FILE=PATH_IN_GAME...], WORKER being the service worker's source.
 // GROUPS is "NAME:PATTERN,PATTERN|NAME:..." in the order the first day reaches them; a pattern is the start of an
 // asset's path (a font's is "fonts/" and its name), and the first group that holds a file takes it. Files that no group names come after the others.
-// The first group is what the splash and Home need: the game starts once it is there.
+// The first group is what the splash needs: the game starts once it is there.
 import {createHash} from "node:crypto";
 import {copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync} from "node:fs";
 import {basename, extname, join, relative} from "node:path";
@@ -72,7 +72,8 @@ for (const name of ["korvanest.js", "korvanest.wasm", "page.js"]) {
 }
 
 const delivery = {
-  script: code["korvanest.js"].url, wasm: code["korvanest.wasm"].url, wasmSize: code["korvanest.wasm"].size,
+  script: code["korvanest.js"].url, scriptSize: code["korvanest.js"].size, wasm: code["korvanest.wasm"].url,
+  wasmSize: code["korvanest.wasm"].size,
   groups: [...groups.map((group) => group.name), "rest"],
   files: list.map(({path, url, size, group}) => [path, url, size, group]),
 };
@@ -89,6 +90,8 @@ const own = ["./", ...readdirSync(page).filter((name) => statSync(join(page, nam
   .filter((name) => !/^(korvanest\.|page\.js|service_worker\.js|later_fonts\.)/.test(name)).sort()];
 const version = hashOf(own.filter((name) => name !== "./").map((name) => readFileSync(join(page, name))).join(""));
 const kept = [listName, ...Object.values(code).map((file) => file.url), ...list.map((file) => file.url)];
-const worker = readFileSync(workerSource, "utf8")
-  .replace("@VERSION@", version).replace("@FILES@", JSON.stringify(own)).replace("@KEPT@", JSON.stringify(kept));
+// What the page loads before the worker controls it, which a later visit needs of this build whatever the network.
+const starting = [listName, code["page.js"].url];
+const worker = readFileSync(workerSource, "utf8").replace("@VERSION@", version).replace("@FILES@", JSON.stringify(own))
+  .replace("@KEPT@", JSON.stringify(kept)).replace("@STARTING@", JSON.stringify(starting));
 writeFileSync(join(page, "service_worker.js"), worker);

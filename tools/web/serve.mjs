@@ -1,5 +1,7 @@
-// Serves build/web as a static host would: compressed where hosts compress, with the types that browsers want.
+// Serves build/web as a static host would: compressed where hosts compress, with the types that browsers want, and
+// with an ETag, so that a file that has not changed is not sent again to a browser that has it.
 // Usage: node tools/web/serve.mjs [--host HOST] [--port PORT]; prints the address to open.
+import {createHash} from "node:crypto";
 import {createServer} from "node:http";
 import {readFile, stat} from "node:fs/promises";
 import {networkInterfaces} from "node:os";
@@ -12,18 +14,20 @@ const folder = resolve(fileURLToPath(import.meta.url), "../../../build/web");
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".ttf": "font/ttf",
-  ".data": "application/octet-stream", ".json": "application/json", ".avif": "image/avif",
+  ".data": "application/octet-stream", ".json": "application/json", ".txt": "text/plain; charset=utf-8",
+  ".avif": "image/avif",
 };
 // What static hosts commonly compress: text and wasm, never a binary of no known type.
-const compressed = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".json"]);
+const compressed = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".json", ".txt"]);
 const compress = promisify(gzipCallback);
 
-export function startServer({host = "localhost", port = 8080} = {}) {
+// `root` gives the folder served, asked at each request, so that a test may change the build under one address.
+export function startServer({host = "localhost", port = 8080, root = () => folder} = {}) {
   const cache = new Map();
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://page").pathname);
-    const file = join(folder, normalize(path.endsWith("/") ? `${path}index.html` : path));
-    if (!file.startsWith(folder)) return response.writeHead(403).end();
+    const path = decodeURIComponent(new URL(request.url, "http://page").pathname), served = root();
+    const file = join(served, normalize(path.endsWith("/") ? `${path}index.html` : path));
+    if (!file.startsWith(served)) return response.writeHead(403).end();
     try {
       const info = await stat(file);
       if (!info.isFile()) throw new Error("not a file");
@@ -31,13 +35,17 @@ export function startServer({host = "localhost", port = 8080} = {}) {
       const key = `${file}:${info.mtimeMs}:${gzip}`;  // A new build is served at once.
       // Compressed off the event loop, so that other files are served meanwhile.
       if (!cache.has(key)) {
-        cache.set(key, readFile(file).then((bytes) => (gzip ? compress(bytes) : bytes)));
+        cache.set(key, readFile(file).then(async (bytes) => ({
+          body: gzip ? await compress(bytes) : bytes,
+          tag: `"${createHash("sha1").update(bytes).digest("hex")}${gzip ? "-gz" : ""}"`,
+        })));
         cache.get(key).catch(() => cache.delete(key));
       }
-      const body = await cache.get(key);
+      const {body, tag} = await cache.get(key);
+      if (request.headers["if-none-match"] === tag) return response.writeHead(304, {ETag: tag}).end();
       response.writeHead(200, {
         "Content-Type": types[type] || "application/octet-stream", "Content-Length": body.length,
-        "Cache-Control": "no-cache", ...(gzip ? {"Content-Encoding": "gzip"} : {}),
+        "Cache-Control": "no-cache", ETag: tag, ...(gzip ? {"Content-Encoding": "gzip"} : {}),
       });
       response.end(request.method === "HEAD" ? undefined : body);
     } catch {

@@ -58,9 +58,11 @@ void App::Step(float seconds) {
   hasOpenedScene_ = false;
   if (isPaused_) return;
   // Behind the waiting sign the game stands still, so that what it was about to show opens once it has arrived; so it
-  // does behind a curtain that waits for what it hides. Only the work handed off goes on.
+  // does behind a curtain that waits for what it hides. Only the work handed off goes on, and what is touched meanwhile
+  // touches nothing.
   const bool isHeldBack = Graphics::TakeHoldBack();
   if (Graphics::IsCovered() || isHeldBack) {
+    Input::DropPointer();
     Workers::RunWaiting(kHandedOffWork);
     return;
   }

@@ -391,4 +391,19 @@ void Assets::Hold(const AudioClip& clip) {
 
 bool Assets::IsHolding() { return !store->held.empty(); }
 
+std::vector<std::string> Assets::Awaited() {
+  std::vector<std::string> files;
+  const auto add = [&](const fs::path& file) {
+    files.push_back(file.lexically_relative(store->folder).generic_string());
+  };
+  for (const fs::path& file : store->held) add(file);
+  for (const auto& [atlas, pages] : store->atlases) {
+    for (const Page& page : pages) {
+      if (!page.texture->isAwaited || !page.texture->isWanted) continue;
+      for (const fs::path& file : page.loader->files()) add(file);
+    }
+  }
+  return files;
+}
+
 }  // namespace korva

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/json.h"
 #include "engine/graphics/sprite.h"
@@ -62,6 +64,9 @@ bool HasArrived(const std::filesystem::path& file);
 void Hold(const AudioClip& clip);
 // While an effect that was played is on its way. Pictures hold the frame as they are drawn (Texture::isAwaited).
 bool IsHolding();
+// What the screen waits for: the files, counted from the folder, of the effects held and of the pages drawn while on
+// their way or not yet on the device. For tests and for measuring a download.
+std::vector<std::string> Awaited();
 
 }  // namespace Assets
 }  // namespace korva

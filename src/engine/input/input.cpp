@@ -108,6 +108,14 @@ void Dispatch() {
   input->dispatching.clear();
 }
 
+void DropPointer() {
+  Release(TouchPhase::Canceled);
+  std::erase_if(input->queue, [](const Queued& event) {
+    if (event.kind == Kind::Down || event.kind == Kind::Move) input->position = event.amount;
+    return event.kind != Kind::Text && event.kind != Kind::Key;
+  });
+}
+
 Vec2 PointerPosition() { return input->position; }
 bool IsPointerDown() { return input->gesture.has_value(); }
 std::span<const Touch> Touches() { return input->touch ? std::span(&*input->touch, 1) : std::span<Touch>(); }

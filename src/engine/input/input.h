@@ -33,6 +33,10 @@ bool WantsText();
 
 // For App.
 void Dispatch();
+// For App, while the frame is covered (see Graphics::IsCovered): as nothing under the cover can be touched, the press
+// under way is cancelled and the pointer's events are dropped, never handed out once the screen shows again. What is
+// typed waits for the field.
+void DropPointer();
 
 Vec2 PointerPosition();
 bool IsPointerDown();

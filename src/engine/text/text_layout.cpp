@@ -31,7 +31,8 @@ void ReverseRightToLeftRuns(std::span<Glyph> line) {
 }  // namespace
 
 void TextLayout::SetText(std::string_view text, bool isRich, bool isBold) {
-  if (text == text_ && isRich == isRich_ && isBold == isBold_) return;
+  const bool isStale = awaitedAt_ && *awaitedAt_ != Typeface::Arrivals();  // A face that it waited for came.
+  if (text == text_ && isRich == isRich_ && isBold == isBold_ && !isStale) return;
   text_ = text;
   isRich_ = isRich;
   isBold_ = isBold;
@@ -39,7 +40,8 @@ void TextLayout::SetText(std::string_view text, bool isRich, bool isBold) {
   Markup::Parse(text, isRich, *letters);
   for (Letter& letter : *letters) letter.isBold |= isBold;
   shaped_.clear();
-  Typeface::Shape(*letters, shaped_);
+  awaitedAt_.reset();
+  if (Typeface::Shape(*letters, shaped_)) awaitedAt_ = Typeface::Arrivals();
 }
 
 void TextLayout::Fit(const Frame& frame) {

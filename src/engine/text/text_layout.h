@@ -1,5 +1,8 @@
-// A text broken into lines that fit a box. It works again only when it is given something other than the last time.
+// A text broken into lines that fit a box. It works again only when it is given something other than the last time,
+// or when a face that some of its letters waited for has come.
 #pragma once
+
+#include <optional>
 
 #include "engine/text/typeface.h"
 
@@ -57,6 +60,7 @@ class TextLayout {
   std::string text_;
   bool isRich_ = false, isBold_ = false;
   std::vector<Glyph> shaped_, placed_;
+  std::optional<int> awaitedAt_;  // Typeface::Arrivals() when it was shaped with letters waiting for their face.
 
   bool isFitted_ = false;
   Frame frame_;

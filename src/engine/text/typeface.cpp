@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <stdexcept>
+
+#include "engine/core/per_run.h"
 
 #include "engine/text/font_face.h"
 #include "engine/text/outline_raster.h"
@@ -26,16 +29,46 @@ FT_Library OpenLibrary() {
 // In the order in which they are asked for a letter.
 constexpr const char* kFontFiles[] = {KORVA_MAIN_FONT, KORVA_FALLBACK_FONT, KORVA_SYMBOL_FONT, KORVA_CJK_FONT};
 constexpr int kFaceCount = std::size(kFontFiles);
+constexpr std::uint8_t kCjkFace = 3;
+
+// The Chinese, Japanese and Korean blocks, which only the last face covers: a letter of theirs waits for that face
+// first, rather than for each one before it.
+bool IsCjk(char32_t code) {
+  return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x2E80 && code <= 0x9FFF) ||
+         (code >= 0xAC00 && code <= 0xD7AF) || (code >= 0xF900 && code <= 0xFAFF) ||
+         (code >= 0xFF00 && code <= 0xFFEF) || code >= 0x20000;
+}
+
+struct Downloads {
+  FontDownloads platform;
+  std::set<std::uint8_t> asked;
+};
+PerRun<Downloads> downloads;
+int arrivals = 0;
 
 class Faces {
  public:
-  // A letter that no face has is drawn from the main one, as its box for a missing letter.
-  // A face whose file is not there yet is passed over: where the download counts, some follow in the background.
+  static constexpr std::uint8_t kNone = 0;
+
+  // A letter that no face has is drawn from the main one, as its box for a missing letter. One that only a face on
+  // its way may have waits for it: kAwaitedFace.
   std::uint8_t For(char32_t code) {
+    std::optional<std::uint8_t> awaited;
     for (std::uint8_t face = 0; face < kFaceCount; ++face) {
-      if ((face == 0 || faces_[face] || std::filesystem::exists(kFontFiles[face])) && Get(face).Has(code)) return face;
+      if (face > 0 && !IsThere(face)) {
+        if (!awaited || (face == kCjkFace && IsCjk(code))) awaited = face;
+        continue;
+      }
+      if (Get(face).Has(code)) return face;
     }
-    return 0;
+    if (!awaited || !downloads->platform.want) return kNone;
+    if (downloads->asked.insert(*awaited).second) downloads->platform.want(kFontFiles[*awaited]);
+    return kAwaitedFace;
+  }
+
+  bool IsThere(std::uint8_t face) const {
+    const auto& isThere = downloads->platform.isThere;
+    return isThere ? isThere(kFontFiles[face]) : faces_[face] || std::filesystem::exists(kFontFiles[face]);
   }
 
   const FontFace& Get(std::uint8_t face) {
@@ -90,8 +123,9 @@ void ShapeRun(std::span<const Letter> letters, std::uint8_t faceNumber, std::vec
 
 }  // namespace
 
-void Shape(std::span<const Letter> letters, std::vector<Glyph>& glyphs) {
+bool Shape(std::span<const Letter> letters, std::vector<Glyph>& glyphs) {
   Faces& faces = TheFaces();
+  bool isAwaiting = false;
   for (auto begin = letters.begin(); begin != letters.end();) {
     if (StandsAlone(*begin)) {
       glyphs.push_back({.letter = *begin, .advance = begin->sprite >= 0 ? kSpriteSize : 0});
@@ -103,12 +137,38 @@ void Shape(std::span<const Letter> letters, std::vector<Glyph>& glyphs) {
     const auto end = std::find_if(begin, letters.end(), [&](const Letter& letter) {
       return StandsAlone(letter) || (letter.code != ' ' && faces.For(letter.code) != face);
     });
-    ShapeRun({begin, end}, face, glyphs);
+    if (face == kAwaitedFace) {
+      // Room for the boxes of the main face, which the letters take once their own face is there.
+      const std::size_t first = glyphs.size();
+      ShapeRun({begin, end}, Faces::kNone, glyphs);
+      for (std::size_t i = first; i < glyphs.size(); ++i) glyphs[i].id.face = kAwaitedFace;
+      isAwaiting = true;
+    } else {
+      ShapeRun({begin, end}, face, glyphs);
+    }
     begin = end;
   }
+  return isAwaiting;
+}
+
+void DownloadOnDemand(FontDownloads platform) { downloads->platform = std::move(platform); }
+
+std::span<const char* const> Files() { return kFontFiles; }
+
+void FontArrived() { ++arrivals; }
+
+int Arrivals() { return arrivals; }
+
+std::vector<std::string> Awaited() {
+  std::vector<std::string> files;
+  for (const std::uint8_t face : downloads->asked) {
+    if (!TheFaces().IsThere(face)) files.emplace_back(kFontFiles[face]);
+  }
+  return files;
 }
 
 GlyphImage Rasterize(GlyphId id, float size, float shift, float growth) {
+  if (id.face == kAwaitedFace) return {};
   const FT_Face face = TheFaces().Get(id.face).outlines();
   if (FT_Load_Glyph(face, id.index, FT_LOAD_NO_SCALE) || face->glyph->outline.n_points == 0) return {};
   return RasterizeOutline(*face->glyph, size / face->units_per_EM, shift, growth);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/assets.h"
+#include "engine/text/typeface.h"
 
 namespace korva::Page {
 namespace {
@@ -39,6 +40,11 @@ bool HasOption(std::string_view name) {
 
 void Run(std::function<void()> frame) {
   Frame() = std::move(frame);
+  // The fonts of other scripts and of emoji come when a line first needs them.
+  Typeface::DownloadOnDemand({.want = [](std::string_view file) {
+    const std::string path(file);
+    EM_ASM({ korvaDownloads.want(UTF8ToString($0)); }, path.c_str());
+  }});
   EM_ASM(korvaPage.started());  // The game's splash takes over from the page's loading bar.
   // 0: at the display's own pace. The page stays alive after main returns.
   emscripten_set_main_loop(RunFrame, 0, false);
@@ -67,3 +73,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void korva_picture_lost() {
 
 // The page has put a file that was on its way into the game's memory; `file` is counted from the assets' folder.
 extern "C" EMSCRIPTEN_KEEPALIVE void korva_file_arrived(const char* file) { korva::Assets::Arrive(file); }
+
+// The page has put a font file in place: the lines that waited for it are shaped again.
+extern "C" EMSCRIPTEN_KEEPALIVE void korva_font_arrived() { korva::Typeface::FontArrived(); }

@@ -1,4 +1,6 @@
 #include "engine/text/text_layout.h"
+
+#include <set>
 #include "engine/core/toolchain.h"
 
 #include "engine/core/random.h"
@@ -186,6 +188,49 @@ TEST_F(TextLayoutTest, ALetterThatTheMainFaceLacksIsDrawnFromOneThatHasIt) {
     seen.push_back(glyph.id);
   }
   EXPECT_EQ(seen.size(), 8u);
+}
+
+// Where the fonts other than the main one are downloaded as they are needed: a line of letters that only a face on its
+// way has asks for that face once, keeps their places unseen rather than as boxes, and is shaped again when it comes.
+TEST_F(TextLayoutTest, ALetterWaitsUnseenForAFaceOnItsWayAndShowsOnceItComes) {
+  const auto files = Typeface::Files();
+  const std::string fallback = files[1], symbols = files[2], cjk = files[3];
+  std::set<std::string> there{fallback};
+  std::vector<std::string> asked;
+  Typeface::DownloadOnDemand({.want = [&](std::string_view file) { asked.emplace_back(file); },
+                              .isThere = [&](std::string_view file) { return there.contains(std::string(file)); }});
+  const auto faces = [](TextLayout& layout, std::string_view text) {
+    layout.SetText(text, false, false);
+    layout.Fit({.size = 40});
+    std::string shown;
+    for (const Glyph& glyph : layout.GlyphsOf(layout.lines()[0])) {
+      shown += glyph.id.face == kAwaitedFace ? '?' : static_cast<char>('0' + glyph.id.face);
+    }
+    return shown;
+  };
+
+  TextLayout typed, fan;
+  EXPECT_EQ(faces(typed, "hi こんにちは"), "000?????");
+  EXPECT_EQ(faces(fan, "Ж🍣"), "1?");
+  EXPECT_EQ(asked, (std::vector<std::string>{cjk, symbols})) << "a face was asked for twice";
+  EXPECT_TRUE(Typeface::Rasterize(typed.GlyphsOf(typed.lines()[0]).back().id, 40, 0, 0).coverage.empty());
+  TextLayout greeting;
+  faces(greeting, "hi ");
+  EXPECT_GT(typed.Extent().x, greeting.Extent().x + 100) << "the waiting letters kept no room";
+
+  EXPECT_THAT(Typeface::Awaited(), testing::UnorderedElementsAreArray(asked));
+  there.insert(cjk);
+  Typeface::FontArrived();
+  EXPECT_EQ(faces(typed, "hi こんにちは"), "00033333");
+  EXPECT_EQ(faces(fan, "Ж🍣"), "1?") << "still waits for its own face";
+  there.insert(symbols);
+  Typeface::FontArrived();
+  EXPECT_EQ(faces(fan, "Ж🍣"), "12");
+  EXPECT_TRUE(Typeface::Awaited().empty());
+
+  // A letter that no face has, once none is to come, is the main face's box, as it always was.
+  EXPECT_EQ(faces(fan, "\U0010FFFD"), "0");
+  EXPECT_EQ(asked.size(), 2u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ import {dirname, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {parseArgs} from "node:util";
 
-import {coldVisit, printVisit} from "./first_visit.mjs";
+import {coldVisit, printRepeatVisits, printVisit, repeatVisits} from "./first_visit.mjs";
 import {newProfile, Phone, portrait, serve, sleep, waitFor} from "./phone.mjs";
 import {measureSharpness, printSharpness} from "./page_sharpness.mjs";
 import {Player} from "./player.mjs";
@@ -208,3 +208,4 @@ async function main() {
 
 await main();
 for (const network of ["Fast 4G", "Slow 4G"]) printVisit(await coldVisit(network));
+printRepeatVisits(await repeatVisits());

@@ -36,21 +36,26 @@ export async function waitFor(what, seconds, value, every = 0.1) {
   }
 }
 
-// Serves build/web on a free port. `onSent` hears of every response, with its path and the bytes on the wire.
-// `cutsOff` is asked of every request's path: where it says so, the connection drops, as a lost network would.
-export async function serve({onSent, cutsOff} = {}) {
-  const server = await startServer({host: "127.0.0.1", port: 0});
+// Serves build/web on a free port, or the folder that `root` gives at each request. `onSent` hears of every response,
+// with its path and the bytes on the wire. `cutsOff` is asked of every request's path: where it says so, the
+// connection drops, as a lost network would. Where `corrupts` says so, a byte of the file is changed on its way.
+export async function serve({onSent, cutsOff, corrupts, root} = {}) {
+  const server = await startServer({host: "127.0.0.1", port: 0, ...(root ? {root} : {})});
   if (cutsOff) {
     const [answer] = server.listeners("request");
     server.removeAllListeners("request");
     server.on("request", (request, response) =>
       (cutsOff(request.url) ? request.socket.destroy() : answer(request, response)));
   }
-  if (onSent) {
+  if (onSent || corrupts) {
     server.prependListener("request", (request, response) => {
-      const end = response.end.bind(response);
+      const end = response.end.bind(response), isCorrupted = corrupts?.(request.url);
       response.end = (body, ...rest) => {
-        onSent(request.url, body?.length || 0);
+        if (isCorrupted && body?.length) {
+          body = Buffer.from(body);
+          body[body.length >> 1] ^= 0xFF;
+        }
+        onSent?.(request.url, body?.length || 0);
         return end(body, ...rest);
       };
     });

@@ -21,9 +21,11 @@ export const at = ([x, y, width, height], u, v) => [x + u * width, y + v * heigh
 
 // One look at the screen.
 export class Glance {
-  constructor({scene, objects}) {
+  // Behind the waiting sign, nothing is within reach.
+  constructor({scene, objects, covered = false}) {
     this.scene = scene;
-    this.objects = objects;
+    this.objects = covered ? objects.map(({press, ...object}) => object) : objects;
+    this.covered = covered;
   }
   // The first visible object whose path ends so.
   find(end) { return this.objects.find((object) => endsWith(object.path, end)); }

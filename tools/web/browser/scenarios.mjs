@@ -4,6 +4,7 @@
 // pixel ratio. Each message of the page's is kept as a picture with the others.
 import {basename, join} from "node:path";
 
+import {deliveryTrials} from "./delivery_scenarios.mjs";
 import {landscape, launch, Phone, portrait, serve, waitFor} from "./phone.mjs";
 import {
   atOnce, begin, check, currentStep, Failure, glance, longestSettle, longestStart, playerOn, shouldBeClean, waitForGame,
@@ -17,8 +18,6 @@ const homeSeen = (phone) => waitFor("Home", longestSettle, async () => {
 });
 const couldNotLoad = "The game could not be loaded. Check the connection and try again.";
 // Seconds: a toast of the game's is up for 1.5, the page's, which says more, for a little longer.
-const noticeTime = 4;
-const notKept = "This browser is not keeping your progress. The game keeps trying as you play.";
 const pictureComingBack = "Getting the picture back…";
 // What the store logs at each flush that the browser refuses, and at a start that it refuses.
 const notSaved = /progress is not (being )?saved/;
@@ -38,7 +37,7 @@ function shown(phone) {
       reason: isSeen(box) ? document.getElementById("reason").textContent : null,
       canRetry: isSeen(button) && button.textContent,
       isLoading: !document.getElementById("loading").hidden,
-      hasGame: Boolean(document.querySelector('script[src="korvanest.js"]')),
+      hasGame: Boolean(document.querySelector('script[src^="blob:"]')),
     };
   });
 }
@@ -52,18 +51,27 @@ async function messageShown(phone, what) {
   });
 }
 
+// It downloads the page alone: well under a megabyte.
 async function noWebGl2(browser, address) {
   begin("opening the page in a browser with no WebGL 2");
+  let received = 0;
   const phone = await Phone.startIn(browser, {
     address,
-    beforeLoad: (page) => page.evaluateOnNewDocument(() => {
-      const getContext = HTMLCanvasElement.prototype.getContext;
-      HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
-        return kind === "webgl2" ? null : getContext.call(this, kind, ...options);
-      };
-    }),
+    beforeLoad: async (page) => {
+      const cdp = await page.createCDPSession();
+      await cdp.send("Network.enable");
+      cdp.on("Network.loadingFinished", ({encodedDataLength}) => (received += encodedDataLength));
+      await page.evaluateOnNewDocument(() => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
+          return kind === "webgl2" ? null : getContext.call(this, kind, ...options);
+        };
+      });
+    },
   });
   const seen = await messageShown(phone, "the page to say that it can't run");
+  await phone.wait(1);  // For any download that would follow.
+  check(received < 1 << 20, `with no WebGL 2 the page downloaded ${(received / (1 << 20)).toFixed(2)} MB`);
   check(/can't run Korva Nest: it has no WebGL\s2/.test(seen.reason), `with no WebGL 2 the page says: ${seen.reason}`);
   check(!seen.canRetry && !seen.isLoading && !seen.hasGame,
     `with no WebGL 2 the page ${seen.canRetry ? "offers to try again" : seen.isLoading ? "still loads" : "loads it"}`);
@@ -109,16 +117,9 @@ function storageAs(page) {
   });
 }
 
-// The page's notice stands clear of the coins and the top bar's controls, and is gone again soon after.
-async function shouldLeaveTopBarClear(phone) {
-  const bar = (await glance(phone)).find("TopBar/Bar/Coins")?.rect;
-  const notice = await phone.page.evaluate(() => {
-    const box = document.getElementById("notice").getBoundingClientRect(), scale = korvaPage.canvas.width / innerWidth;
-    return [box.left, box.top, box.width, box.height].map((page) => page * scale);
-  });
-  check(bar && notice[1] > bar[1] + bar[3], `the page's notice at [${notice.map(Math.round)}] covers the coins at [${bar}]`);
-  await waitFor("the page's notice to go", noticeTime, () =>
-    phone.page.evaluate(() => document.getElementById("notice").hidden));
+// The game's lasting banner, on whatever screen is open.
+async function isToldNotSaved(phone) {
+  return (await glance(phone)).objects.some((object) => object.text === gameNotSaved);
 }
 
 // A change to the preferences, flushed as the page goes to the background: the Music switch, turned. Returns what
@@ -150,13 +151,9 @@ async function storageRefused(browser, address) {
   await openSettings(phone);
   await flushChange(phone, 1);
   let now = await state();
-  check(now.notices.length === 1 && now.notices[0] === notKept,
-    `with storage refused, the page told [${now.notices.join(" | ")}]`);
-  const screen = await glance(phone);
-  check(screen.objects.some((object) => object.text === gameNotSaved),
-    `with storage refused, the game did not say so: ${screen.describe()}`);
+  check(!now.notices.length, `with storage refused, the page told [${now.notices.join(" | ")}] over the game`);
+  check(await isToldNotSaved(phone), `with storage refused, the game did not say so: ${(await glance(phone)).describe()}`);
   await keep(phone, "notice-storage-refused");
-  await shouldLeaveTopBarClear(phone);
 
   begin("playing on with the browser's storage full");
   await phone.page.evaluate(() => (korvaStorage = "full"));
@@ -165,7 +162,8 @@ async function storageRefused(browser, address) {
   now = await state();
   check(now.aborted > 0 && now.stored === 0,
     `with storage full, ${now.aborted} writes were aborted and ${now.stored} stored`);
-  check(now.notices.length === 1, `the page told that progress is not kept ${now.notices.length} times`);
+  check(!now.notices.length, `with storage full, the page told [${now.notices.join(" | ")}] over the game`);
+  check(await isToldNotSaved(phone), "with storage full, the game no longer says that progress is not saved");
 
   begin("storage working again: a later flush stores the game");
   await phone.page.evaluate(() => (korvaStorage = "working"));
@@ -175,7 +173,6 @@ async function storageRefused(browser, address) {
   check(firstKept?.IsBgmOn === music && Object.keys(firstKept).some((key) => key.endsWith(".gamedata")),
     `once storage works, the browser keeps ${JSON.stringify(firstKept && Object.keys(firstKept))} with Music ` +
     `${firstKept?.IsBgmOn}`);
-  check((await state()).notices.length === 1, "the page told again that progress is not kept");
 
   begin("the browser lets go of the storage's connection: a later flush opens another");
   await phone.page.evaluate(() => korvaLoseConnections());
@@ -197,8 +194,7 @@ async function storageRefused(browser, address) {
   const after = await phone.savedPreferences();
   check(now.stored === 0 && JSON.stringify(after) === JSON.stringify(kept),
     `a game that began without its save stored ${now.stored} times over it, and left Music at ${after?.IsBgmOn}`);
-  check(now.notices.length === 1 && now.notices[0] === notKept,
-    `with storage refused again, the page told [${now.notices.join(" | ")}]`);
+  check(!now.notices.length, `with storage refused again, the page told [${now.notices.join(" | ")}] over the game`);
   shouldBeClean(phone, (error) => notSaved.test(error));
   await phone.close();
 }
@@ -303,10 +299,10 @@ const cutsOff = (url) => {
   return true;
 };
 
-// A download that is cut off is fetched again, whatever the file: the code, a picture and a font that Home needs. The
-// game comes to Home by itself, each time on a profile of its own, with no message.
+// A download that is cut off is fetched again, whatever the file: the code, a picture of the splash's and one that Home
+// needs while the splash runs. The game comes to Home by itself, each time on a profile of its own, with no message.
 async function failedDownloads(browser, address) {
-  const failing = ["korvanest.", "ui-0.colour.", "DejaVuSans."];
+  const failing = ["korvanest.", "ui-0.colour.", "character-0.colour."];
   try {
     for (const file of failing) {
       begin(`opening the page while the first download of ${file} fails`);
@@ -470,7 +466,7 @@ export async function runScenarios(profile, picturesFolder) {
   const browser = await launch({profile});
   const trials = [
     noWebGl2, storageRefused, lostPicture, failedDownloads, scriptCutOff, secondTab, unknownQueryAndFirstTouch,
-    startedSideways, everyPixelDrawn,
+    startedSideways, everyPixelDrawn, ...deliveryTrials,
   ];
   let failed = 0;
   try {

@@ -20,7 +20,9 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
 const pictures = join(root, "build/web-test"), docs = join(root, "docs/screenshots/web");
 const {values: options} = parseArgs({options: {"update-docs": {type: "boolean", default: false}}});
 
-const chatLine = "Hello from a phone!";
+const chatLine = "Hello from a phone!", japaneseLine = "こんにちは";
+// Of a font of a few megabytes, from this machine.
+const longestDownload = 30;
 // A wider screen shows the game's 3:4 picture in its middle.
 const widestShape = 3 / 4, shapeTolerance = 0.02;
 // How far a finger's move may be from where the game took it to be, in canvas pixels: the browser tells of a finger
@@ -191,6 +193,15 @@ function liveErrands(phone) {
       await waitFor("the chat to show the line", longestSettle, async () =>
         (await glance(phone)).objects.some((object) => object.path.includes("/Chat/") && object.text?.includes(chatLine)));
       await shot(phone, "live");
+    },
+    async (screen) => {
+      begin("typing a line in Japanese, whose font comes when it is first needed");
+      await phone.tap(screen.reach("ChatField/Input"));
+      await phone.type(japaneseLine);
+      const asked = await waitFor("the game to ask for the font", longestSettle, () =>
+        phone.page.evaluate(() => korvaDownloads.askedFor().find((file) => file.includes("wqy"))));
+      await waitFor(`${asked} to come`, longestDownload, async () => !(await phone.look()).awaited.includes(asked), 0.5);
+      await shot(phone, "live-japanese");
     },
     async () => {
       begin("turning the phone sideways and back");

@@ -207,7 +207,7 @@ const korvaPage = (() => {
       fit();
       if (isSideways) Module._korva_hold(1);
       $("loading").hidden = true;
-      korvaDownloads.fetchRest();  // What the splash and Home don't need follows in the background.
+      korvaDownloads.started();
     },
     // The game's sound device pauses by suspending the contexts that it mixes in.
     pauseSound(isPaused) {
@@ -265,7 +265,7 @@ const korvaPage = (() => {
 // stored only once the browser has written it to disk.
 const korvaSave = (() => {
   const base = "korvanest", table = "files", retryTime = 2000;
-  let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false, hasTold = false;
+  let db = null, saved = new Map(), pending = new Map(), isWriting = false, isRefused = false;
   let stored = 0, isOpening = false, hasOpened = false, isSaveUnread = false, waiting = [];
 
   // Nothing is on its way to the disk: all was written, or the browser refuses it for now.
@@ -274,11 +274,9 @@ const korvaSave = (() => {
     for (const done of waiting.splice(0)) done();
   }
 
+  // The game tells the player itself, on every screen, for as long as its saves are refused.
   function tell() {
     isRefused = true;
-    if (hasTold) return;
-    hasTold = true;
-    korvaPage.notice("This browser is not keeping your progress. The game keeps trying as you play.");
   }
 
   // Resolves with the database, or null when the browser refuses storage.
@@ -400,17 +398,23 @@ const korvaSave = (() => {
   };
 })();
 
-// The game's code and files, fetched by the page itself, a few at a time: the code and what the splash and Home need
-// before the game starts, on the loading bar; the rest while she plays, each put into the game's memory and told to
-// the game as it comes. Every file's name carries its content's hash: one that does not match is fetched afresh and
-// never used. A download that fails is tried again, at once where the network is there and when it comes back where it
-// is not, and the player is told once that the rest waits for the network.
+// The game's code and files, fetched by the page itself, a few at a time: the code and what the splash needs before
+// the game starts, on the loading bar; then what Home needs, while the splash runs, and the rest while she plays, each
+// put into the game's memory and told to the game as it comes. The files of the group "asked" (the fonts of other
+// scripts and of emoji) come only when the game asks for them, ahead of the rest. Every file's name carries its
+// content's hash: one that does not match is fetched afresh and never used. A download that fails is tried again, at
+// once where the network is there and when it comes back where it is not, and the player is told once that the rest
+// waits for the network.
 const korvaDownloads = (() => {
-  const {files, script, wasm, wasmSize} = korvaDelivery;
-  const atOnce = 4, retryTime = 2000, assets = "/assets/";
-  const first = files.filter((file) => file.at(3) === 0), later = files.filter((file) => file.at(3) !== 0);
-  const total = wasmSize + first.reduce((sum, file) => sum + file[2], 0);
-  let loaded = 0, compiled = null, arrived = [], isStarted = false, hasToldOfNetwork = false;
+  const {files, groups, script, scriptSize, wasm, wasmSize} = korvaDelivery;
+  const atOnce = 4, retryTime = 2000, assets = "/assets/", asked = groups.indexOf("asked");
+  let first = files.filter((file) => file.at(3) === 0);
+  let later = files.filter((file) => file.at(3) !== 0 && file.at(3) !== asked);
+  let total = 0;
+  const arriving = new Map();  // Of each file asked for while the game runs, by its path: when it has arrived.
+  const landed = new Set(), askedFor = [];
+  // Until the game's memory is there, what comes is kept here.
+  let loaded = 0, compiled = null, code = null, arrived = [], isStarted = false, hasToldOfNetwork = false;
 
   async function matches(url, bytes) {
     if (!crypto.subtle) return true;  // Only where the page is not served securely.
@@ -448,8 +452,11 @@ const korvaDownloads = (() => {
   }
 
   // Resolves with the file's bytes once they have come whole and match their name.
-  async function download(url, size, onBytes = () => {}) {
-    for (let isFresh = false; ;) {
+  // A file that the start needs and that fails so many times running is not coming: the page says so, and offers to
+  // try again. Any other is tried until it comes, while the game plays on with what it has.
+  const triesBeforeStart = 3;
+  async function download(url, size, onBytes = () => {}, isNeeded = false) {
+    for (let isFresh = false, failures = 0; ;) {
       let counted = 0;
       try {
         const bytes = await fetchOnce(url, size, isFresh, (count) => {
@@ -462,6 +469,10 @@ const korvaDownloads = (() => {
         isFresh = true;
       } catch (failure) {
         // Cut off or refused: fetched again whole, past whatever kept a part of it.
+        if (isNeeded && ++failures >= triesBeforeStart) {
+          korvaPage.couldNotLoad();
+          throw failure;
+        }
         console.warn(`${failure}: tried again`);
         isFresh = true;
         await waitForNetwork();
@@ -480,40 +491,87 @@ const korvaDownloads = (() => {
     korvaPage.progress(0.05 + (0.55 * loaded) / total);
   }
 
-  async function inTurn(list, each, onBytes) {
+  async function inTurn(list, each) {
     let next = 0;
     const lane = async () => {
-      while (next < list.length) {
-        const file = list[next++];
-        each(file, await download(file[1], file[2], onBytes));
-      }
+      while (next < list.length) await each(list[next++]);
     };
     await Promise.all(Array.from({length: atOnce}, lane));
   }
 
   function arrive(file, bytes) {
+    landed.add(file[0]);
+    if (file[3] === 1 && later.every(([path, , , group]) => group !== 1 || landed.has(path))) {
+      performance.mark("korva-home-files");  // What Home needs has come, for the measure of the splash's length.
+    }
+    if (arrived) return arrived.push([file, bytes]);
     put(file, bytes);
     if (file[0].startsWith(assets)) Module.ccall("korva_file_arrived", null, ["string"], [file[0].slice(assets.length)]);
+    else Module._korva_font_arrived();
+  }
+
+  // Once a file, whether it comes in its turn or is asked for first.
+  function fetchLater(file) {
+    if (!arriving.has(file[0])) arriving.set(file[0], download(file[1], file[2]).then((bytes) => arrive(file, bytes)));
+    return arriving.get(file[0]);
+  }
+
+  // On a visit after the first, the worker keeps the game: what it has kept comes before the game starts, from the
+  // device, so that no screen waits behind the sign for a picture that was there all along (Home's room may be one
+  // that a first visit does not bring early).
+  // The worker checked each against its name as it kept it.
+  const keptCopies = new Map();
+  async function takeKeptFirst() {
+    if (!window.caches || !navigator.serviceWorker?.controller) return;
+    const keptCopy = ([, url]) => caches.match(new URL(url, location.href).href);
+    const kept = await Promise.all(later.map(keptCopy));
+    later.forEach((file, i) => kept[i] && keptCopies.set(file[1], kept[i]));
+    first = [...first, ...later.filter((file, i) => kept[i])];
+    later = later.filter((file, i) => !kept[i]);
+  }
+
+  async function takeFirst(file) {
+    const copy = keptCopies.get(file[1]);
+    const bytes = copy && new Uint8Array(await copy.arrayBuffer());
+    if (bytes?.length === file[2]) return progress(bytes.length), bytes;
+    return download(file[1], file[2], progress, true);
   }
 
   return {
-    start() {
-      compiled = download(wasm, wasmSize, progress).then((binary) => WebAssembly.compile(binary));
-      return Promise.all([inTurn(first, (file, bytes) => arrived.push([file, bytes]), progress), compiled]);
+    async start() {
+      await takeKeptFirst().catch(() => {});
+      total = wasmSize + scriptSize + first.reduce((sum, file) => sum + file[2], 0);
+      const binary = download(wasm, wasmSize, progress, true);
+      compiled = binary.then((bytes) => WebAssembly.compile(bytes));
+      const loader = download(script, scriptSize, progress, true).then((bytes) => (code = bytes));
+      const splash = inTurn(first, async (file) => arrived.push([file, await takeFirst(file)]));
+      // The network is free while the code compiles and the game starts: what Home needs comes then, alone, and the
+      // rest once it is there.
+      const [home, rest] = [later.filter((file) => file[3] === 1), later.filter((file) => file[3] !== 1)];
+      Promise.all([splash, binary, loader]).then(() => inTurn(home, fetchLater)).then(() => inTurn(rest, fetchLater));
+      return Promise.all([splash, compiled, loader]);
     },
-    script,
-    // For the game's loader, before it runs: what came first, and the list of what is still on its way.
+    // The game's script, as it came with the rest, rather than asked for again.
+    script: () => URL.createObjectURL(new Blob([code], {type: "text/javascript"})),
+    // For the game's loader, before it runs: what has come, and the list of what is still on its way.
     restore() {
       for (const [file, bytes] of arrived) put(file, bytes);
+      const there = new Set(arrived.map(([[path]]) => path));
       arrived = null;
-      const coming = later.filter(([path]) => path.startsWith(assets)).map(([path]) => path.slice(assets.length));
-      FS.writeFile(`${assets}arriving.txt`, coming.join("\n"));
+      const coming = later.filter(([path]) => path.startsWith(assets) && !there.has(path));
+      FS.writeFile(`${assets}arriving.txt`, coming.map(([path]) => path.slice(assets.length)).join("\n"));
     },
-    // Once the game runs, in the order that the first day reaches them.
-    fetchRest() {
-      isStarted = true;
-      if (!later.length) return Promise.resolve();
-      return inTurn(later, arrive);
+    // The game runs: the player may be told of the network from now on.
+    started() { isStarted = true; },
+    // For tests: how many of the files that follow the splash's are still on their way, and which the game asked for.
+    left: () => later.filter(([path]) => !landed.has(path)).length,
+    askedFor: () => [...askedFor],
+    // The game needs a file of the group "asked" now: it comes ahead of the rest, and the game hears when it is there.
+    want(path) {
+      const file = files.find(([each]) => each === path);
+      askedFor.push(path);
+      if (file) fetchLater(file);
+      else console.warn(`The game asked for ${path}, which this build does not have`);
     },
     instantiate(imports, receive) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
@@ -581,9 +639,12 @@ var Module = {
       return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL\u00a02.", false);
     }
     await worker;
+    // This page holds the lock: the worker may let go of the files of other builds.
+    const list = document.querySelector('script[src^="files/delivery."]')?.getAttribute("src");
+    navigator.serviceWorker?.controller?.postMessage({running: list});
     await Promise.all([saved, korvaDownloads.start()]);
     const script = document.createElement("script");
-    script.src = korvaDownloads.script;
+    script.src = korvaDownloads.script();
     script.onerror = korvaPage.couldNotLoad;
     document.body.appendChild(script);
   }
