@@ -307,6 +307,71 @@ TEST_F(PageResidency, APageThatNothingDrawsIsLetGoAndComesBackAsItWas) {
   EXPECT_TRUE(page->IsOnDevice()) << "still drawn";
 }
 
+// Over the budget, the page that has rested longest goes first; what the screen draws stays, and so does a page that
+// was asked for ahead, until it has been drawn and has rested in its turn or its ask has lapsed.
+TEST_F(PageResidency, OverTheBudgetThePageUndrawnLongestGoesFirst) {
+  const auto ads = Put(Assets::Sprite("ads/cookie"), {-3, 0}, 1), chat = Put(Assets::Sprite("chat/fan_0"), {3, 0}, 1);
+  Play(1);
+  ads->object()->SetActive(false);
+  Play(3);
+  chat->object()->SetActive(false);
+  Play(3);
+  const TextureRef& splash = Assets::Sprite("splash/logo")->texture;
+  Assets::Prefetch("splash");
+  PlayUntilReady(*splash);
+  ASSERT_TRUE(ads->sprite->texture->IsOnDevice() && chat->sprite->texture->IsOnDevice()) << "within the budget";
+
+  Assets::SetTextureBudget(Texture::BytesInUse() - 1);
+  Play(0.25f);
+  EXPECT_FALSE(ads->sprite->texture->IsOnDevice());
+  EXPECT_TRUE(chat->sprite->texture->IsOnDevice()) << "one page was enough";
+
+  Assets::SetTextureBudget(0);
+  Play(3);
+  EXPECT_FALSE(chat->sprite->texture->IsOnDevice());
+  EXPECT_TRUE(page->IsOnDevice()) << "drawn";
+  EXPECT_TRUE(splash->IsOnDevice()) << "asked for";
+
+  const auto logo = Put(Assets::Sprite("splash/logo"), {0, 3}, 1);
+  Play(0.25f);
+  logo->object()->SetActive(false);
+  Play(1);
+  EXPECT_TRUE(splash->IsOnDevice()) << "drawn a moment ago";
+  Play(3);
+  EXPECT_FALSE(splash->IsOnDevice());
+  EXPECT_TRUE(page->IsOnDevice());
+
+  // An ask lapses: a page that was loaded ahead and never drawn goes in its turn, and one that no frame took up in time
+  // is not loaded.
+  Assets::Prefetch("chat");
+  PlayUntilReady(*chat->sprite->texture);
+  Play(9);
+  EXPECT_TRUE(chat->sprite->texture->IsOnDevice());
+  Play(2);
+  EXPECT_FALSE(chat->sprite->texture->IsOnDevice());
+  Assets::Prefetch("ads");
+  for (int frame = 0; frame < 11 * 4; ++frame) app->Step(0.25f);
+  Assets::Prefetch("splash");
+  PlayUntilReady(*splash);
+  EXPECT_FALSE(ads->sprite->texture->IsOnDevice());
+  EXPECT_TRUE(page->IsOnDevice());
+}
+
+TEST_F(PageResidency, RoomIsMadeBeforeAPageThatWasAskedForComes) {
+  const auto ads = Put(Assets::Sprite("ads/cookie"), {-3, 0}, 1);
+  Play(1);
+  ads->object()->SetActive(false);
+  Play(3);
+  const TextureRef& chat = Assets::Sprite("chat/fan_0")->texture;
+  Assets::SetTextureBudget(Texture::BytesInUse() + chat->Bytes() / 2);
+  Assets::Prefetch("chat");
+  ASSERT_FALSE(chat->IsOnDevice());
+  Play(0.25f);
+  EXPECT_FALSE(ads->sprite->texture->IsOnDevice()) << "kept until the page had come";
+  PlayUntilReady(*chat);
+  EXPECT_TRUE(page->IsOnDevice());
+}
+
 TEST_F(PageResidency, ACurtainHoldsTheGameUntilWhatItHidesIsOnTheDevice) {
   const Bitmap before = Shot();
   shown->object()->SetActive(false);

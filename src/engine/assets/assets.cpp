@@ -32,11 +32,14 @@ constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
 // it is next drawn or asked for. What a day goes through again and again stays.
 constexpr double kLongestUnused = 60;
 // Beyond so many bytes of textures on the device, the pages drawn longest ago are let go sooner...
-constexpr std::size_t kTextureBudget = std::size_t{104} << 20;
+constexpr std::size_t kUsualTextureBudget = std::size_t{104} << 20;
 // ...but none that was drawn so lately, as it belongs to what the screen shows, or showed a moment ago, nor one that
 // was asked for and not drawn since, as its screen is on the way. A large page takes longer to come back, so it
 // counts as drawn later, by so many seconds a megabyte.
 constexpr double kShortestRest = 2, kRestPerMegabyte = 0.5;
+// A page asked for ahead is counted as on its screen's way for so long after it was asked for or reached the device.
+// Past that, over the budget, it is no longer uploaded, and rests like any other once there.
+constexpr double kAskLasts = 10;
 
 class PageLoader {
  public:
@@ -97,7 +100,10 @@ struct Page {
   std::uint64_t uses = 0;
   double usedAt = 0;
   bool isAskedFor = false;
+  double askedAt = 0;
 };
+
+bool IsAskedFor(const Page& page, double now) { return page.isAskedFor && now - page.askedAt <= kAskLasts; }
 
 struct Store {
   fs::path folder;
@@ -108,6 +114,7 @@ struct Store {
   std::set<fs::path> arriving, held;
   std::vector<Page*> asked;  // Asked for ahead while on their way.
   double curtainedAt = -1;   // When a curtain last hid the screen.
+  std::size_t textureBudget = kUsualTextureBudget;
   ByName<SpriteRef> sprites;
   ByName<ClipRef> clips;
   ByName<RigRef> rigs;
@@ -171,6 +178,7 @@ std::string TextOf(std::string_view kind, std::string_view name) {
 enum class Turn { kLast, kFirst };
 void Wait(Page& page, Turn turn = Turn::kLast) {
   page.isAskedFor = true;
+  page.askedAt = Time::UnscaledNow();
   if (IsArriving(*page.loader)) {
     if (ranges::count(store->asked, &page) == 0) store->asked.push_back(&page);
     return;
@@ -191,7 +199,9 @@ void DecodeAhead() {
 void LetGoUnused() {
   const double now = Time::UnscaledNow();
   std::vector<Page*> resting;
+  // What is on its way counts already, so that room is made before it comes rather than after.
   std::size_t bytes = Texture::BytesInUse();
+  for (const Page* page : store->waiting) bytes += page->texture->IsOnDevice() ? 0 : page->texture->Bytes();
   // Behind a curtain, what it will not show rests already: the screen that drew it is gone. The game stands still
   // there, so its clock would never say so.
   const bool isCurtained = store->curtainedAt == now;
@@ -213,11 +223,28 @@ void LetGoUnused() {
   ranges::sort(resting, {}, keptUntil);
   for (Page* page : resting) {
     const bool isLongUnused = now - page->usedAt > kLongestUnused;
-    if (!isLongUnused && (bytes <= kTextureBudget || page->isAskedFor)) continue;
+    if (!isLongUnused && (bytes <= store->textureBudget || IsAskedFor(*page, now))) continue;
     if (!page->texture->LetGo()) continue;
     page->loader->Forget();
     page->isAskedFor = false;
     bytes -= page->texture->Bytes();
+  }
+}
+
+// A page whose ask has lapsed before its turn came, as when no frame was drawn meanwhile, leaves the queue rather than
+// take room that the device does not have. One that a picture waits for keeps its turn.
+void DropLapsedAsks(double now) {
+  while (!store->waiting.empty()) {
+    Page& page = *store->waiting.front();
+    const Texture& texture = *page.texture;
+    if (IsAskedFor(page, now) || texture.isAwaited || texture.isWanted || texture.IsOnDevice() ||
+        Texture::BytesInUse() + texture.Bytes() <= store->textureBudget) {
+      return;
+    }
+    page.isAskedFor = false;
+    page.loader->Forget();
+    store->waiting.pop_front();
+    DecodeAhead();
   }
 }
 
@@ -315,7 +342,11 @@ bool Assets::LoadAhead(std::span<Texture* const> textures) {
   return isReady && store->waiting.empty();
 }
 
+void Assets::SetTextureBudget(std::size_t bytes) { store->textureBudget = bytes; }
+
 void Assets::AfterFrame() {
+  const double now = Time::UnscaledNow();
+  DropLapsedAsks(now);
   LetGoUnused();
   // A page drawn before the machine could decode it waits first in the queue, covered meanwhile.
   for (auto& [atlas, pages] : store->atlases) {
@@ -327,7 +358,7 @@ void Assets::AfterFrame() {
   Page& page = *store->waiting.front();
   if (!page.texture->UploadPart(kBytesUploadedAhead)) return;
   page.texture->isAwaited = false;
-  page.usedAt = Time::UnscaledNow();  // Asked for: the screen that wants it is on its way.
+  page.usedAt = page.askedAt = now;  // Asked for: the screen that wants it is on its way.
   store->waiting.pop_front();
   DecodeAhead();
 }

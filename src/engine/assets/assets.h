@@ -49,6 +49,9 @@ bool LoadAhead(std::span<Texture* const> textures);
 // go the pages that no screen has drawn for a while (see assets.cpp), so that the device holds what the screens
 // need rather than all that was ever drawn.
 void AfterFrame();
+// Bytes of textures on the device beyond which the pages drawn longest ago are let go before they would be otherwise.
+// Open sets it to what a phone's browser tab bears beside the rest of the game.
+void SetTextureBudget(std::size_t bytes);
 
 // Where the platform downloads the assets while the game runs, the folder's `arriving.txt` lists the files still on
 // their way, a path a line. Until its page has arrived and reached the device, a picture draws nothing and the frame

@@ -1,5 +1,6 @@
 #include "game/live/ui_mukbang.h"
 
+#include "engine/assets/assets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,17 @@ namespace {
 
 constexpr float kServeDelay = 1, kServeStagger = 0.1f, kServeTime = 0.2f;
 constexpr float kPanelDelay = 1.5f, kPanelFadeTime = 0.2f, kPicturePopTime = 0.3f;
+
+// A food pops in a moment after the show opens, and changes as she eats it: its pictures are asked for while the
+// cover is still down, so that none of them loads in the middle of the show.
+void PrefetchPictures(const FoodData& food) {
+  std::vector<SpriteRef> pictures = food.EatingStateSprites;
+  pictures.insert(pictures.end(), food.CutleryStates.begin(), food.CutleryStates.end());
+  pictures.insert(pictures.end(), {food.Avatar, food.InteractionAvatar});
+  for (const SpriteRef& picture : pictures) {
+    if (picture) Assets::Prefetch(*picture);
+  }
+}
 
 }  // namespace
 
@@ -55,6 +67,7 @@ void UIMukbang::SetUp(Ref<Mukbang> show, const std::vector<FoodData>& foods, Spr
 
 Tween UIMukbang::Serve(const FoodData& food, int index, int count) {
   const bool isOnPlate = plate->object()->IsActiveSelf();
+  PrefetchPictures(food);
   const Ref<FoodItem> item = Instantiate(foodItemPrefab, isOnPlate ? ObjectRef(plate) : servingTable);
   item->object()->SetLocalPosition(isOnPlate ? plateFoods.at(index) : foodPlaces.At(index, count));
   item->SetUp(food, Vec2(0), index + 1 == count);
