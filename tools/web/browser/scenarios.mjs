@@ -303,16 +303,18 @@ const cutsOff = (url) => {
 // needs while the splash runs. The game comes to Home by itself, each time on a profile of its own, with no message.
 async function failedDownloads(browser, address) {
   const failing = ["korvanest.", "ui-0.colour.", "character-0.colour."];
+  // The browser tells of the cut download, whenever it comes.
+  const isCut = (error) => /Failed to load resource|net::ERR/.test(error);
   try {
     for (const file of failing) {
       begin(`opening the page while the first download of ${file} fails`);
       cut = file;
       const phone = await Phone.startIn(browser, {address});
       await waitForGame(phone);
-      await playerOn(phone).playUntil(home);
+      await playerOn(phone, undefined, isCut).playUntil(home);
       check(cut === null, `${file} was never asked for`);
       check(!(await phone.message()), `the page says "${await phone.message()}"`);
-      shouldBeClean(phone, (error) => /Failed to load resource|net::ERR/.test(error));
+      shouldBeClean(phone, isCut);
       await phone.close();
     }
   } finally {

@@ -31,11 +31,11 @@ export function shouldBeClean(phone, isExpected = () => false) {
   check(!errors.length, errors.join("\n"));
 }
 
-// A player who stops at the first error that the game logs.
-export function playerOn(phone, onLook = async () => false) {
+// A player who stops at the first error that the game logs, but for those that `isExpected`.
+export function playerOn(phone, onLook = async () => false, isExpected = () => false) {
   return new Player(phone, {
     onLook: (screen) => {
-      shouldBeClean(phone);
+      shouldBeClean(phone, isExpected);
       return onLook(screen);
     },
   });
