@@ -7,7 +7,12 @@ foreach(source ${sources})
     configure_file(${source} ${PAGE}/${name} COPYONLY)
   endif()
 endforeach()
-configure_file(${MAIN_FONT} ${PAGE}/quicksand-bold.ttf COPYONLY)
+# The page's own font, before the game's comes: as WOFF2, a third of the font's size.
+if(NOT EXISTS ${PAGE}/quicksand-bold.woff2 OR ${MAIN_FONT} IS_NEWER_THAN ${PAGE}/quicksand-bold.woff2)
+  execute_process(COMMAND fonttools ttLib.woff2 compress -o ${PAGE}/quicksand-bold.woff2 ${MAIN_FONT}
+                  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
+file(REMOVE ${PAGE}/quicksand-bold.ttf ${PAGE}/logo.png)
 execute_process(COMMAND node ${CMAKE_CURRENT_LIST_DIR}/../tools/web/pictures.mjs ${ASSETS} ${PAGE} COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "|" ";" fonts "${FONTS}")
 execute_process(COMMAND node ${CMAKE_CURRENT_LIST_DIR}/../tools/web/delivery.mjs ${PAGE} ${ASSETS}

@@ -20,8 +20,9 @@
 namespace korva {
 namespace {
 
-// Of each frame, so much goes to the work that waits for the main loop where no thread can be had.
-constexpr std::chrono::milliseconds kHandedOffWork{4};
+// Of each frame, so much goes to the work that waits for the main loop where no thread can be had; behind the waiting
+// sign, which is all that such a frame draws, that work is what the player waits for, and takes most of the frame.
+constexpr std::chrono::milliseconds kHandedOffWork{4}, kHandedOffWorkWaited{20};
 
 }  // namespace
 
@@ -63,7 +64,7 @@ void App::Step(float seconds) {
   const bool isHeldBack = Graphics::TakeHoldBack();
   if (Graphics::IsCovered() || isHeldBack) {
     Input::DropPointer();
-    Workers::RunWaiting(kHandedOffWork);
+    Workers::RunWaiting(kHandedOffWorkWaited);
     return;
   }
   Time::Advance(seconds);

@@ -1,5 +1,6 @@
 // Where the time of a cold first visit goes: each request with when it began and ended and what it weighed, the frames
-// that the waiting sign covered, and the moments of the game's first picture and of Home ready to touch.
+// that the waiting sign covered, the scenes as they came, and the moments of the game's first picture and of Home ready
+// to touch.
 // Usage: node timeline.mjs [fast|slow]
 import {networks, onHome, throttle} from "./first_visit.mjs";
 import {newProfile, Phone, serve, sleep, waitFor} from "./phone.mjs";
@@ -9,7 +10,7 @@ const network = process.argv[2] === "slow" ? "Slow 4G" : "Fast 4G";
 const longestVisit = 300;
 const profile = newProfile();
 const {server, address} = await serve();
-const requests = new Map(), covered = [];
+const requests = new Map(), covered = [], scenes = [];
 let began = 0;
 const at = (seconds) => (seconds - began).toFixed(2).padStart(7);
 const phone = await Phone.start({profile: profile.folder, address, beforeLoad: async (page) => {
@@ -29,6 +30,7 @@ try {
     const seen = await phone.look();
     if (!seen) return false;
     screen = new Glance(seen);
+    if (screen.scene !== scenes.at(-1)?.[1]) scenes.push([await clock(), screen.scene]);
     if (screen.covered) covered.push([await clock(), `${screen.scene}: ${seen.awaited.join(", ")}`]);
     return onHome(screen);
   }, 0.05);
@@ -45,6 +47,7 @@ try {
     console.log(`${at(start)} ${at(first ?? start)} ${at(end)} ${String(Math.round(bytes / 1024)).padStart(6)} KB  ${url}`);
   }
   console.log(`\n${at(shift(game))}  the game's first picture`);
+  for (const [time, scene] of scenes) console.log(`${at(shift(time))}  the scene ${scene} shows`);
   // Each change of what the sign waits for.
   covered.forEach(([time, what], i) => what !== covered[i - 1]?.[1] && console.log(`${at(shift(time))}  covered, ${what}`));
   if (covered.length) console.log(`${at(shift(covered.at(-1)[0]))}  last covered look`);

@@ -408,6 +408,7 @@ const korvaSave = (() => {
 const korvaDownloads = (() => {
   const {files, groups, script, scriptSize, wasm, wasmSize} = korvaDelivery;
   const atOnce = 4, retryTime = 2000, assets = "/assets/", asked = groups.indexOf("asked");
+  const keptFiles = "korvanest-files";  // The service worker's name for where it keeps them.
   let first = files.filter((file) => file.at(3) === 0);
   let later = files.filter((file) => file.at(3) !== 0 && file.at(3) !== asked);
   let total = 0;
@@ -424,6 +425,7 @@ const korvaDownloads = (() => {
   }
 
   async function fetchOnce(url, size, isFresh, onBytes) {
+    const isKept = Boolean(navigator.serviceWorker?.controller);
     const response = await fetch(url, isFresh ? {cache: "reload"} : {});
     if (!response.ok) throw new Error(`${url}: ${response.status}`);
     const bytes = new Uint8Array(size), reader = response.body.getReader();
@@ -437,7 +439,16 @@ const korvaDownloads = (() => {
       onBytes(value.length);
     }
     if (at !== size) throw new Error(`${url} was cut off`);
-    return bytes;
+    return {bytes, isKept};
+  }
+
+  // The page does not wait for the service worker to download: what came past it goes where the worker keeps the
+  // game's files, once it has matched its name.
+  function keep(url, bytes) {
+    if (!window.caches) return;
+    const headers = url.endsWith(".wasm") ? {"Content-Type": "application/wasm"} : {};
+    caches.open(keptFiles).then((cache) => cache.put(new URL(url, location.href).href, new Response(bytes, {headers})))
+      .catch(() => {});  // Kept at the next visit's download, then.
   }
 
   function waitForNetwork() {
@@ -459,11 +470,14 @@ const korvaDownloads = (() => {
     for (let isFresh = false, failures = 0; ;) {
       let counted = 0;
       try {
-        const bytes = await fetchOnce(url, size, isFresh, (count) => {
+        const {bytes, isKept} = await fetchOnce(url, size, isFresh, (count) => {
           counted += count;
           onBytes(count);
         });
-        if (await matches(url, bytes)) return bytes;
+        if (await matches(url, bytes)) {
+          if (!isKept) keep(url, bytes);
+          return bytes;
+        }
         console.warn(`${url} does not match its name: it is fetched again`);
         navigator.serviceWorker?.controller?.postMessage({drop: url});
         isFresh = true;
@@ -516,13 +530,12 @@ const korvaDownloads = (() => {
     return arriving.get(file[0]);
   }
 
-  // On a visit after the first, the worker keeps the game: what it has kept comes before the game starts, from the
-  // device, so that no screen waits behind the sign for a picture that was there all along (Home's room may be one
-  // that a first visit does not bring early).
-  // The worker checked each against its name as it kept it.
+  // On a visit after the first, the game is kept: what is kept comes before the game starts, from the device, so
+  // that no screen waits behind the sign for a picture that was there all along (Home's room may be one that a first
+  // visit does not bring early). Each was checked against its name as it was kept.
   const keptCopies = new Map();
   async function takeKeptFirst() {
-    if (!window.caches || !navigator.serviceWorker?.controller) return;
+    if (!window.caches) return;
     const keptCopy = ([, url]) => caches.match(new URL(url, location.href).href);
     const kept = await Promise.all(later.map(keptCopy));
     later.forEach((file, i) => kept[i] && keptCopies.set(file[1], kept[i]));
@@ -615,13 +628,9 @@ var Module = {
 };
 
 (() => {
-  // The game's files go through the service worker, which keeps them for playing offline, once it controls the page.
-  const patienceForWorker = 3000;
-  const worker = !("serviceWorker" in navigator) ? Promise.resolve() : new Promise((ready) => {
-    setTimeout(ready, patienceForWorker);
-    navigator.serviceWorker.addEventListener("controllerchange", ready);
-    navigator.serviceWorker.register("service_worker.js").then(() => navigator.serviceWorker.controller && ready(), ready);
-  });
+  // The service worker keeps the game's files for playing offline. The page downloads without waiting for it: what
+  // comes before it controls the page, the page keeps where the worker would.
+  navigator.serviceWorker?.register("service_worker.js").catch(() => {});
   korvaPage.fit();
   korvaPage.progress(0.05);
   // A download that fails throws where nothing catches it, or, for the wasm, rejects a promise that nothing awaits.
@@ -638,10 +647,13 @@ var Module = {
     if (!Module.preinitializedWebGLContext) {
       return korvaPage.say("Sorry, this browser can't run Korva Nest: it has no WebGL\u00a02.", false);
     }
-    await worker;
-    // This page holds the lock: the worker may let go of the files of other builds.
+    // This page holds the lock: the worker of its build, whenever it takes over, may let go of the files of others.
     const list = document.querySelector('script[src^="files/delivery."]')?.getAttribute("src");
-    navigator.serviceWorker?.controller?.postMessage({running: list});
+    const tellWorker = () => navigator.serviceWorker.controller?.postMessage({running: list});
+    if (navigator.serviceWorker) {
+      tellWorker();
+      navigator.serviceWorker.addEventListener("controllerchange", tellWorker);
+    }
     await Promise.all([saved, korvaDownloads.start()]);
     const script = document.createElement("script");
     script.src = korvaDownloads.script();
