@@ -33,5 +33,19 @@ TEST_F(WorkersTest, WorkHandedOffFromAnotherThreadWaitsSafelyForTheMainLoop) {
   EXPECT_TRUE(ranges::all_of(handedOff, &Worker::IsDone));
 }
 
+// A page whose colour the machine decodes waits for it step after step: the work behind it goes on meanwhile.
+TEST_F(WorkersTest, WorkThatWaitsOnSomethingElseHoldsUpNoneBehindIt) {
+  bool isAnswered = false;
+  int steps = 0;
+  Worker waiting([&] { return isAnswered; });
+  Worker behind([&] { return ++steps == 3; });
+  Workers::RunWaiting(std::chrono::milliseconds(5));
+  EXPECT_TRUE(behind.IsDone());
+  EXPECT_FALSE(waiting.IsDone());
+  isAnswered = true;
+  Workers::RunWaiting(std::chrono::milliseconds(0));
+  EXPECT_TRUE(waiting.IsDone());
+}
+
 }  // namespace
 }  // namespace korva

@@ -92,9 +92,9 @@ class PageLoading : public AppTest {
   }
 
   // The page decoded in one go, as the baker wrote it.
-  static std::vector<std::uint8_t> Decoded(const fs::path& file, Vec2i size) {
+  static TexelBytes Decoded(const fs::path& file, Vec2i size) {
     const std::string packed = ReadWhole(file);
-    std::vector<std::uint8_t> pixels(std::size_t{4} * size.x * size.y);
+    TexelBytes pixels(std::size_t{4} * size.x * size.y);
     EXPECT_EQ(ZSTD_decompress(pixels.data(), pixels.size(), packed.data(), packed.size()), pixels.size());
     return pixels;
   }
@@ -182,7 +182,7 @@ TEST_F(PageLoading, ADamagedPageIsLoggedAndLeftTransparent) {
 TEST_F(PageLoading, APageInTheBrowsersFormWaitsForItsColourOrHasItDecodedAtOnce) {
   const auto [picture, page] = PictureOn(BakedAssetsFolder(), "ui");
   ASSERT_TRUE(fs::exists(BakedAssetsFolder() / page.ColourFile())) << "the bake keeps the large pages in this form";
-  const std::vector<std::uint8_t> baked = Decoded(BakedAssetsFolder() / page.File(false), page.size);
+  const TexelBytes baked = Decoded(BakedAssetsFolder() / page.File(false), page.size);
   const auto expectBaked = [&](const Bitmap& pixels) {
     ASSERT_EQ(pixels.pixels.size(), baked.size());
     int worst = 0;

@@ -89,23 +89,21 @@ void Workers::Open(bool hasThreads) { workers->hasThreads = hasThreads; }
 void Workers::RunWaiting(std::chrono::duration<double> share) {
   const auto end = std::chrono::steady_clock::now() + share;
   do {
-    // A step may hand off more work, which joins the end of the line, so the step is taken unlocked. Only here do
-    // pieces leave the line, so the first is still the one taken.
+    // A step may hand off more work, which joins the end of the line, so the step is taken unlocked, and its piece
+    // goes back to the end of the line unless it is done.
     std::shared_ptr<Worker::Piece> piece;
     std::unique_lock lock(workers->mutex);
     auto& waiting = workers->waiting;
     while (!waiting.empty() && !piece) {
       piece = waiting.front().lock();
-      if (!piece || piece->isDone) {
-        piece.reset();
-        waiting.pop_front();
-      }
+      waiting.pop_front();
+      if (piece && piece->isDone) piece.reset();
     }
     if (!piece) return;
     lock.unlock();
-    if (!piece->Take()) continue;
+    if (piece->Take()) continue;
     lock.lock();
-    waiting.pop_front();
+    waiting.push_back(piece);
   } while (std::chrono::steady_clock::now() < end);
 }
 

@@ -42,7 +42,8 @@ namespace Workers {
 
 // For App, at the start of a run: whether work may have threads of its own.
 void Open(bool hasThreads);
-// For App: takes steps of the waiting work, the oldest first, until `share` has passed; at least one when any waits.
+// For App: takes steps of the waiting work in turn, a step of each, the oldest first, until `share` has passed; at
+// least one when any waits. Work that waits on something else, as a picture decoded by the machine, holds up none.
 void RunWaiting(std::chrono::duration<double> share);
 
 }  // namespace Workers

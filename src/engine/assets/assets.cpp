@@ -27,7 +27,7 @@ constexpr float kHighestHalfDensity = 0.6f;
 // Of the pages that wait to be loaded ahead, so many are decoded at a time. More would only take memory.
 constexpr std::size_t kPagesDecodedAhead = 3;
 // Of a page loaded ahead, so many bytes go to the device in a frame: a few ms on software GL.
-constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20;
+constexpr std::size_t kBytesUploadedAhead = std::size_t{4} << 20, kBytesUploadedWaitedOn = std::size_t{12} << 20;
 // A page that nothing has drawn for so long is let go: its pixels leave the device, and come back from the file when
 // it is next drawn or asked for. What a day goes through again and again stays.
 constexpr double kLongestUnused = 60;
@@ -344,7 +344,7 @@ bool Assets::LoadAhead(std::span<Texture* const> textures) {
 
 void Assets::SetTextureBudget(std::size_t bytes) { store->textureBudget = bytes; }
 
-void Assets::AfterFrame() {
+void Assets::AfterFrame(bool isWaitedOn) {
   const double now = Time::UnscaledNow();
   DropLapsedAsks(now);
   LetGoUnused();
@@ -356,7 +356,7 @@ void Assets::AfterFrame() {
   }
   if (store->waiting.empty() || store->waiting.front()->loader->IsDecoding()) return;
   Page& page = *store->waiting.front();
-  if (!page.texture->UploadPart(kBytesUploadedAhead)) return;
+  if (!page.texture->UploadPart(isWaitedOn ? kBytesUploadedWaitedOn : kBytesUploadedAhead)) return;
   page.texture->isAwaited = false;
   page.usedAt = page.askedAt = now;  // Asked for: the screen that wants it is on its way.
   store->waiting.pop_front();

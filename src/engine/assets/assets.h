@@ -47,8 +47,9 @@ void Prefetch(const korva::Sprite& sprite);
 bool LoadAhead(std::span<Texture* const> textures);
 // For each frame that is shown. Uploads a band of one page at most, so that no frame pays for a whole one, and lets
 // go the pages that no screen has drawn for a while (see assets.cpp), so that the device holds what the screens
-// need rather than all that was ever drawn.
-void AfterFrame();
+// need rather than all that was ever drawn. Behind the waiting sign or a curtain, `isWaitedOn`, the band is wider:
+// the frame draws little else, and the player waits for it.
+void AfterFrame(bool isWaitedOn = false);
 // Bytes of textures on the device beyond which the pages drawn longest ago are let go before they would be otherwise.
 // Open sets it to what a phone's browser tab bears beside the rest of the game.
 void SetTextureBudget(std::size_t bytes);

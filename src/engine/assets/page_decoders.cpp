@@ -19,7 +19,7 @@ class Unpacker {
   Unpacker(fs::path file, std::size_t total) : file_(std::move(file)), total_(total) {}
 
   // Returns true once `bytes` is whole.
-  bool Next(std::vector<std::uint8_t>& bytes, std::size_t slice) {
+  bool Next(TexelBytes& bytes, std::size_t slice) {
     if (!stream_) {
       packed_ = ReadWholeFile(file_);
       input_ = {packed_.data(), packed_.size(), 0};
@@ -116,7 +116,7 @@ class ColourPage final : public PageDecoder {
   fs::path colour_;
   Unpacker coverage_;
   std::shared_ptr<PictureDecoder> pictures_;
-  std::vector<std::uint8_t> alpha_;
+  TexelBytes alpha_;
   std::mutex starting_;
   int job_ = -1;
   std::atomic<bool> isCovered_ = false, isColoured_ = false;

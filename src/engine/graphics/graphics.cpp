@@ -210,7 +210,7 @@ void DrawFrame() {
   bool isLoading = IsRevealedScreenLoading(*graphics->studio, TextureId::None);
   Device()->FinishFrame();
   if (++graphics->framesDrawn == 2) Device()->Prepare();  // After the first picture, which must not wait for it.
-  Assets::AfterFrame();
+  Assets::AfterFrame(graphics->isCovered || graphics->isHoldingBack);
   // What this frame's share of the uploads finished no longer keeps the game waiting.
   isLoading = isLoading && !Assets::LoadAhead(graphics->revealed);
   graphics->framesHeldBack = isLoading ? graphics->framesHeldBack + 1 : 0;

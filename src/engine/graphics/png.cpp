@@ -15,7 +15,7 @@ struct PngImage : png_image {
 
 // Replaces each colour byte by `convert(colour, alpha)`, which opaque pixels do not need.
 template <class Convert>
-void ConvertColors(std::vector<std::uint8_t>& pixels, Convert&& convert) {
+void ConvertColors(TexelBytes& pixels, Convert&& convert) {
   for (std::size_t pixel = 0; pixel + 3 < pixels.size(); pixel += 4) {
     const int alpha = pixels[pixel + 3];
     if (alpha == 255) continue;
@@ -41,7 +41,7 @@ std::string EncodePng(const Bitmap& bitmap) {
   if (bitmap.pixels.empty() || std::ssize(bitmap.pixels) != std::ptrdiff_t{4} * bitmap.size.x * bitmap.size.y) {
     throw std::invalid_argument("Cannot encode a PNG: the bitmap is empty or not of its size");
   }
-  std::vector<std::uint8_t> straight = bitmap.pixels;
+  TexelBytes straight = bitmap.pixels;
   ConvertColors(straight,
                 [](int color, int alpha) { return alpha ? std::min(255, (color * 255 + alpha / 2) / alpha) : 0; });
   PngImage image;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -14,12 +15,34 @@ namespace korva {
 class GraphicsDevice;
 enum class TextureId : std::uint32_t { None };
 
+// Bytes that a resize leaves as they come rather than clears: a page's texels are written whole after it, and a
+// build for small code clears them one at a time, which takes longer than decoding them.
+template <class T>
+struct LeftAsIs : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = LeftAsIs<U>;
+  };
+  LeftAsIs() = default;
+  template <class U>
+  explicit LeftAsIs(const LeftAsIs<U>& /*other*/) noexcept {}
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Arguments>
+  void construct(U* at, Arguments&&... arguments) {
+    ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+  }
+};
+using TexelBytes = std::vector<std::uint8_t, LeftAsIs<std::uint8_t>>;
+
 // Premultiplied RGBA bytes, the top row first.
 struct Bitmap {
   Vec2i size{0};
-  std::vector<std::uint8_t> pixels;
+  TexelBytes pixels;
 
-  static Bitmap Transparent(Vec2i size) { return {size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)}; }
+  static Bitmap Transparent(Vec2i size) { return {size, TexelBytes(std::size_t{4} * size.x * size.y, 0)}; }
 };
 
 // The texture coordinates of a whole texture, the right way up.

@@ -1,6 +1,7 @@
 // Decodes the pictures that the browser reads itself (the pages' colour, as AVIF) for the game. A worker decodes them
-// off the main thread; a picture wanted before the worker is done is decoded here at once, from an image that was
-// loaded when its file was first seen.
+// off the main thread, and a picture wanted before the worker is done waits for it, rather than be decoded a second
+// time here in one long frame. Only where there is no worker, or it failed, is a picture decoded here, from an image
+// loaded as its file was first seen.
 var korvaPictures = (() => {
   const workerSource = `onmessage = async ({data: {job, bytes, width, height}}) => {
     try {
@@ -20,7 +21,7 @@ var korvaPictures = (() => {
   // How the pictures were decoded, for the benchmark: by the worker, here at once, or not at all (an image not yet
   // loaded when it was wanted at once).
   const counts = {inWorker: 0, here: 0, missed: 0, hereMs: 0};
-  let worker = null, nextJob = 0;
+  let nextJob = 0;
 
   function image(path) {
     if (!images.has(path)) {
@@ -31,14 +32,36 @@ var korvaPictures = (() => {
     return images.get(path);
   }
 
-  function startWorker() {
-    if (worker || typeof OffscreenCanvas === 'undefined') return worker;
-    worker = new Worker(URL.createObjectURL(new Blob([workerSource], {type: 'text/javascript'})));
-    worker.onmessage = ({data}) => {
-      const job = jobs.get(data.job);
-      if (job) Object.assign(job, data, {isDone: true});
-    };
-    return worker;
+  // A few workers, so that the pictures that a screen waits for come side by side; each takes the next job when it
+  // has the fewest under way.
+  const canUseWorker = typeof OffscreenCanvas !== 'undefined' && typeof Worker !== 'undefined';
+  const workerCount = Math.max(1, Math.min(3, (navigator.hardwareConcurrency || 2) - 1));
+  const workers = [];
+  function startWorkers() {
+    if (workers.length || !canUseWorker) return workers.length > 0;
+    for (let i = 0; i < workerCount; ++i) {
+      const worker = new Worker(URL.createObjectURL(new Blob([workerSource], {type: 'text/javascript'})));
+      worker.busy = new Set();
+      worker.onmessage = ({data}) => {
+        worker.busy.delete(data.job);
+        const job = jobs.get(data.job);
+        if (!job) return;
+        Object.assign(job, data, {isDone: true});
+        if (job.failure) image(job.path);  // To be decoded here instead.
+      };
+      // A worker that can't run answers nothing more: what it had is decoded here.
+      worker.onerror = () => {
+        for (const number of worker.busy) {
+          const job = jobs.get(number);
+          if (!job || job.isDone) continue;
+          Object.assign(job, {isDone: true, failure: 'its worker stopped'});
+          image(job.path);
+        }
+        worker.busy.clear();
+      };
+      workers.push(worker);
+    }
+    return true;
   }
 
   // Draws the image on a canvas of the main thread: the browser decodes it now, if it has not yet.
@@ -61,8 +84,10 @@ var korvaPictures = (() => {
 
   return {
     counts,
-    // Every picture at `path`, a file or a folder, so that each is ready to be decoded at once when it is first wanted.
+    // Where there is no worker: every picture at `path`, a file or a folder, so that each is ready to be decoded at once
+    // when it is first wanted.
     prepare(path) {
+      if (canUseWorker) return;
       const walk = (path) => {
         for (const name of FS.readdir(path)) {
           if (name === '.' || name === '..') continue;
@@ -79,11 +104,13 @@ var korvaPictures = (() => {
       const number = nextJob++;
       const job = {path, width, height, isDone: false};
       jobs.set(number, job);
-      image(path);
-      if (startWorker()) {
+      if (startWorkers()) {
         const bytes = FS.readFile(path);
+        const worker = workers.reduce((least, each) => (each.busy.size < least.busy.size ? each : least));
+        worker.busy.add(number);
         worker.postMessage({job: number, bytes, width, height}, [bytes.buffer]);
       } else {
+        image(path);
         job.isDone = true;  // Decoded at once when taken.
       }
       return number;
@@ -91,10 +118,10 @@ var korvaPictures = (() => {
     isDone(number) {
       return jobs.get(number).isDone;
     },
-    // The worker has answered, or the image is loaded (or has failed to load) and can be drawn here at once.
+    // The worker has answered with the pixels, or the image to decode here is loaded (or has failed to load).
     canTakeNow(number) {
       const job = jobs.get(number), picture = images.get(job.path);
-      return Boolean(job.pixels || job.failure || (picture && picture.complete));
+      return Boolean(job.pixels || (picture && picture.complete));
     },
     take(number, pointer, bytes) {
       const job = jobs.get(number);
