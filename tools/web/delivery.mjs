@@ -86,8 +86,9 @@ const html = readFileSync(join(page, "index.html"), "utf8").replace('<script src
 writeFileSync(join(page, "index.html"), html);
 
 // The service worker keeps the page's few own files by the build, and every hashed one for as long as a build names it.
+// The large icon is for a home screen's install, which needs the network anyway: it does not come with the first visit.
 const own = ["./", ...readdirSync(page).filter((name) => statSync(join(page, name)).isFile())
-  .filter((name) => !/^(korvanest\.|page\.js|service_worker\.js|later_fonts\.)/.test(name)).sort()];
+  .filter((name) => !/^(korvanest\.|page\.js|service_worker\.js|later_fonts\.|icon-512\.)/.test(name)).sort()];
 const version = hashOf(own.filter((name) => name !== "./").map((name) => readFileSync(join(page, name))).join(""));
 const kept = [listName, ...Object.values(code).map((file) => file.url), ...list.map((file) => file.url)];
 // What the page loads before the worker controls it, which a later visit needs of this build whatever the network.

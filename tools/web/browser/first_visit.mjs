@@ -12,7 +12,7 @@ export const networks = {
   "Fast 4G": {offline: false, latency: 165, downloadThroughput: (9e6 / 8) * 0.9, uploadThroughput: (1.5e6 / 8) * 0.9},
   "Slow 4G": {offline: false, latency: 562, downloadThroughput: (1.6e6 / 8) * 0.9, uploadThroughput: (0.75e6 / 8) * 0.9},
 };
-const longestVisit = 300, quietTime = 3;
+const longestVisit = 300, quietTime = 3, clearLooks = 3;
 // The splash's own length, without ?testing: what Home needs should have come by its end.
 const splashTime = 6;
 const mb = (bytes) => `${(bytes / megabyte).toFixed(2)} MB`;
@@ -90,6 +90,11 @@ export async function repeatVisits() {
     await waitFor("the game to start", longestVisit, () => phone.look(), 0.1);
     await player.playUntil(onHome);
     await waitFor("the rest to download", longestVisit, () => phone.page.evaluate(() => korvaDownloads.left() === 0), 0.5);
+    // What the day gives once (the login gift) is taken first: the visits after measure the start, not the gift.
+    for (let looks = 0; looks < clearLooks; ++looks) {
+      await sleep(1);
+      await player.playUntil(onHome);
+    }
     const visits = {};
     for (const [name, conditions] of [["Fast 4G", networks["Fast 4G"]], ["offline", {...networks["Fast 4G"], offline: true}]]) {
       cdp ??= await phone.page.createCDPSession();
