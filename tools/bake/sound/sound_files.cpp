@@ -15,9 +15,9 @@
 namespace korva {
 namespace {
 
-// About 64 kbit/s: the tunes are a loop of soft instruments in a hall, which keep their sound at this rate, and a phone
-// downloads 0.5 MB of each rather than 1.3 MB at quality 5.
-constexpr char kTuneQuality[] = "0";
+// About 40 kbit/s: the tunes are a loop of soft instruments in a hall, which keep their sound at this rate on a phone's
+// speaker, and a phone downloads a third of a megabyte of each rather than 1.3 MB at quality 5.
+constexpr char kTuneQuality[] = "-1";
 // About 70 kbit/s for one channel: a bite's crack keeps its edge, and the effects take a third of their packed samples.
 constexpr char kEffectQuality[] = "2";
 
