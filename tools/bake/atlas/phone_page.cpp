@@ -18,16 +18,17 @@ namespace {
 
 // Quantizers of AV1 (0 to 63), coarsest first. Flat colour keeps its look at the coarsest; a page of fine grain, such
 // as rice, needs the finer ones. Each page takes the coarsest colour whose SSIM against the texels, colour and
-// coverage, is at least kSharpness; the rungs are close, since each step costs a tenth more bytes or so.
+// coverage, is at least kSharpness; the rungs are close, since each costs a tenth more bytes or so than the one before.
+// Coarser ones still would keep that SSIM on a page of much flat art and ground, but smear its small details.
 struct Quantizers {
   int finest, coarsest;
 };
-constexpr Quantizers kColourQuantizers[] = {{40, 50}, {37, 47}, {35, 45}, {32, 42}, {30, 40}, {27, 37}, {25, 35},
-                                            {22, 32}, {20, 30}, {15, 25}, {10, 20}, {5, 15},  {0, 10}};
+constexpr Quantizers kColourQuantizers[] = {{35, 45}, {32, 42}, {30, 40}, {27, 37}, {25, 35}, {22, 32},
+                                            {20, 30}, {15, 25}, {10, 20}, {5, 15},  {0, 10}};
 // The coverage's edges are sharp and its ground flat: it takes the coarsest of these that keeps it clear and solid.
 constexpr Quantizers kGreyQuantizers[] = {{40, 50}, {35, 45}, {30, 40}, {25, 35}, {20, 30},
                                           {15, 25}, {10, 20}, {5, 15},  {0, 10}};
-constexpr int kLikelyRung = 3;  // Where most pages keep their look: the search starts there.
+constexpr int kLikelyRung = 1;  // Where most pages keep their look: the search starts there.
 constexpr double kSharpness = 0.992;
 constexpr int kEncoderSpeed = 6;  // Of 0 to 10: 5 takes twice as long for 2% less, 8 takes 20% more.
 constexpr int kEncoderThreads = 2;
