@@ -155,26 +155,33 @@ TEST_F(ArrivingAssets, TapsMadeBehindTheSignAreDroppedNotHandedOutWhenTheScreenO
   EXPECT_EQ(heard, "down click ") << "the open screen took no tap";
 }
 
-// A page in the browser's form comes as two files: it stays covered until both have come, and its colour is readied
+// A page in the browser's form comes as two files: it stays covered until both have come, and each picture is readied
 // for decoding at once as soon as it is there.
 TEST_F(ArrivingAssets, APageInTheBrowsersFormHasComeOnceItsColourAndItsCoverageHave) {
   const auto [page, name] = PageOf("kitchen");
-  ASSERT_TRUE(fs::exists(folder / page.ColourFile()));
-  const auto pictures = std::make_shared<SlowPictures>(3);
-  Open({page.ColourFile(), page.AlphaFile()}, pictures);
-  Graphics::SetWaitingSign({kGround, {}});
-  Make<Camera>();
-  Make<SpriteRenderer>("Kitchen")->sprite = Assets::Sprite(name);
+  for (const bool isGreyAlpha : {false, true}) {
+    SCOPED_TRACE(isGreyAlpha ? "grey" : "exact");
+    Relaunch();
+    Screen::SetWindowSize({108, 192});
+    SlowPictures::LayOut(folder.path(), page, isGreyAlpha);
+    const std::string alpha = isGreyAlpha ? page.GreyAlphaFile() : page.AlphaFile();
+    const auto pictures = std::make_shared<SlowPictures>(3);
+    Open({page.ColourFile(), alpha}, pictures);
+    Graphics::SetWaitingSign({kGround, {}});
+    Make<Camera>();
+    Make<SpriteRenderer>("Kitchen")->sprite = Assets::Sprite(name);
 
-  EXPECT_EQ(FramesCovered(10), 10);
-  Arrive(page.ColourFile());
-  EXPECT_EQ(pictures->prepared, std::vector{folder / page.ColourFile()});
-  EXPECT_EQ(FramesCovered(10), 10) << "the page was read before its coverage came";
-  Arrive(page.AlphaFile());
-  EXPECT_LT(FramesCovered(), 600);
-  EXPECT_FALSE(Graphics::IsCovered());
-  EXPECT_EQ(pictures->takenEarly, 0);
-  EXPECT_EQ(pictures->open, 0);
+    EXPECT_EQ(FramesCovered(10), 10);
+    Arrive(page.ColourFile());
+    EXPECT_EQ(pictures->prepared, std::vector{folder / page.ColourFile()});
+    EXPECT_EQ(FramesCovered(10), 10) << "the page was read before its coverage came";
+    Arrive(alpha);
+    EXPECT_EQ(pictures->prepared.size(), isGreyAlpha ? 2u : 1u);
+    EXPECT_LT(FramesCovered(), 600);
+    EXPECT_FALSE(Graphics::IsCovered());
+    EXPECT_EQ(pictures->takenEarly, 0);
+    EXPECT_EQ(pictures->open, 0);
+  }
 }
 
 // A page in the browser's form that is drawn before the machine can decode it is covered until it can, and then

@@ -7,6 +7,7 @@
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/grey_coverage.h"
 #include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/graphics_device.h"
@@ -177,52 +178,65 @@ TEST_F(PageLoading, ADamagedPageIsLoggedAndLeftTransparent) {
   }
 }
 
-// A page kept in the browser's form, decoded ahead or at once: its coverage exact, and its colour premultiplied by it
-// as the bake's texels are, to within a step of rounding.
-TEST_F(PageLoading, APageInTheBrowsersFormWaitsForItsColourOrHasItDecodedAtOnce) {
+// A page kept in the browser's form, decoded ahead or at once, its coverage exact or a grey picture: its colour
+// premultiplied by the coverage as the bake's texels are, to within a step of rounding, and a grey coverage nearly
+// clear or nearly solid taken to be so.
+TEST_F(PageLoading, APageInTheBrowsersFormWaitsForItsPicturesOrHasThemDecodedAtOnce) {
   const auto [picture, page] = PictureOn(BakedAssetsFolder(), "ui");
-  ASSERT_TRUE(fs::exists(BakedAssetsFolder() / page.ColourFile())) << "the bake keeps the large pages in this form";
   const TexelBytes baked = Decoded(BakedAssetsFolder() / page.File(false), page.size);
-  const auto expectBaked = [&](const Bitmap& pixels) {
-    ASSERT_EQ(pixels.pixels.size(), baked.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < baked.size(); ++i) {
-      if (i % 4 == 3) {
-        ASSERT_EQ(pixels.pixels[i], baked[i]) << "coverage at texel " << i / 4;
+  for (const bool isGreyAlpha : {false, true}) {
+    const TempFolder folder;
+    SlowPictures::LayOut(folder.path(), page, isGreyAlpha);
+    for (const bool isAhead : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", isGreyAlpha ? "grey" : "exact", isAhead ? "decoded ahead" : "wanted at once"));
+      const auto pictures = std::make_shared<SlowPictures>(20);
+      Assets::Open(folder.path(), 1, pictures);
+      if (isAhead) {
+        Assets::Prefetch("ui");
+        for (int step = 0; step < 100; ++step) Workers::RunWaiting(std::chrono::seconds(0));
       }
-      worst = std::max(worst, std::abs(pixels.pixels[i] - baked[i]));
+      const Bitmap pixels = Assets::Sprite(picture)->texture->Read();
+      ASSERT_EQ(pixels.pixels.size(), baked.size());
+      int worst = 0, snapped = 0;
+      for (std::size_t i = 0; i < baked.size(); i += 4) {
+        const std::uint8_t alpha = isGreyAlpha ? SnappedCoverage(baked[i + 3]) : baked[i + 3];
+        ASSERT_EQ(pixels.pixels[i + 3], alpha) << "coverage at texel " << i / 4;
+        snapped += alpha != baked[i + 3];
+        for (int channel = 0; channel < 3; ++channel) {
+          const int colour = (baked[i + channel] * 255 + baked[i + 3] / 2) / std::max<int>(1, baked[i + 3]);
+          const int expected = baked[i + 3] ? (std::min(255, colour) * alpha + 127) / 255 : 0;
+          worst = std::max(worst, std::abs(pixels.pixels[i + channel] - expected));
+        }
+      }
+      EXPECT_LE(worst, 1);
+      EXPECT_EQ(snapped > 0, isGreyAlpha);
+      EXPECT_EQ(pictures->takenEarly, isAhead ? 0 : isGreyAlpha ? 2 : 1);
+      EXPECT_EQ(pictures->open, 0);
     }
-    EXPECT_LE(worst, 1);
-  };
-  for (const bool isAhead : {true, false}) {
-    SCOPED_TRACE(isAhead ? "decoded ahead" : "wanted at once");
-    const auto pictures = std::make_shared<SlowPictures>(20);
-    Assets::Open(BakedAssetsFolder(), 1, pictures);
-    if (isAhead) {
-      Assets::Prefetch("ui");
-      for (int step = 0; step < 100; ++step) Workers::RunWaiting(std::chrono::seconds(0));
-    }
-    expectBaked(Assets::Sprite(picture)->texture->Read());
-    EXPECT_EQ(pictures->takenEarly, isAhead ? 0 : 1);
-    EXPECT_EQ(pictures->open, 0);
   }
 }
 
-TEST_F(PageLoading, AColourThatTheBrowserCannotDecodeIsLoggedAndLeftTransparentAndNoJobIsLeftOpen) {
+TEST_F(PageLoading, APictureThatTheBrowserCannotDecodeIsLoggedAndLeftTransparentAndNoJobIsLeftOpen) {
   const auto [picture, page] = PictureOn(BakedAssetsFolder(), "ui");
-  auto pictures = std::make_shared<SlowPictures>(5, true);
-  Assets::Open(BakedAssetsFolder(), 1, pictures);
-  const Bitmap pixels = Assets::Sprite(picture)->texture->Read();
-  ExpectError("Pictures are missing");
-  EXPECT_EQ(ranges::count(pixels.pixels, 0), std::ssize(pixels.pixels));
+  for (const bool isGreyAlpha : {false, true}) {
+    SCOPED_TRACE(isGreyAlpha ? "grey" : "exact");
+    const TempFolder folder;
+    SlowPictures::LayOut(folder.path(), page, isGreyAlpha);
+    auto pictures = std::make_shared<SlowPictures>(5, true);
+    Assets::Open(folder.path(), 1, pictures);
+    const Bitmap pixels = Assets::Sprite(picture)->texture->Read();
+    ExpectError("Pictures are missing");
+    EXPECT_EQ(ranges::count(pixels.pixels, 0), std::ssize(pixels.pixels));
+    EXPECT_EQ(pictures->open, 0);
 
-  pictures = std::make_shared<SlowPictures>(1000);
-  Assets::Open(BakedAssetsFolder(), 1, pictures);
-  Assets::Prefetch("ui");
-  for (int step = 0; step < 10; ++step) Workers::RunWaiting(std::chrono::seconds(0));
-  EXPECT_EQ(pictures->open, 1);
-  Assets::Open(BakedAssetsFolder(), 1);  // Nobody wants that page any more.
-  EXPECT_EQ(pictures->open, 0);
+    pictures = std::make_shared<SlowPictures>(1000);
+    Assets::Open(folder.path(), 1, pictures);
+    Assets::Prefetch("ui");
+    for (int step = 0; step < 10; ++step) Workers::RunWaiting(std::chrono::seconds(0));
+    EXPECT_EQ(pictures->open, isGreyAlpha ? 2 : 1);
+    Assets::Open(folder.path(), 1);  // Nobody wants that page any more.
+    EXPECT_EQ(pictures->open, 0);
+  }
 }
 
 TEST_F(PageLoading, WorkThatNobodyWantsAnyMoreIsDropped) {

@@ -55,6 +55,8 @@ std::string AssetIndex::Page::ColourFile() const { return fmt::format("pages/{}-
 
 std::string AssetIndex::Page::AlphaFile() const { return fmt::format("pages/{}-{}.alpha.zst", atlas, number); }
 
+std::string AssetIndex::Page::GreyAlphaFile() const { return fmt::format("pages/{}-{}.alpha.avif", atlas, number); }
+
 AssetIndex AssetIndex::Read(std::string_view text) {
   if (TakeWord(text) != kHeading) Damaged();
   AssetIndex index;

@@ -3,7 +3,7 @@
 // An atlas page is kept as zstd-compressed premultiplied RGBA, which decodes several times faster than PNG. Both
 // resolutions of a page have one layout, so a picture's texture coordinates hold for either. For a browser, where the
 // download counts, a page at full resolution may also be kept as its colour, an AVIF that the browser decodes, and its
-// coverage: the two files together take about a third of the packed texels.
+// coverage, as a grey AVIF or as exact bytes: the two files together take under a third of the packed texels.
 #pragma once
 
 #include <string>
@@ -19,8 +19,9 @@ struct AssetIndex {
 
   struct Page {
     std::string File(bool half) const;
-    std::string ColourFile() const;  // Where the bake found the browser's form smaller.
-    std::string AlphaFile() const;
+    std::string ColourFile() const;     // Where the bake found the browser's form smaller.
+    std::string AlphaFile() const;      // The coverage as zstd-compressed bytes, exact;
+    std::string GreyAlphaFile() const;  // or, where that is smaller and keeps the look, as a grey AVIF.
 
     std::string atlas;
     int number = 0;  // Within its atlas.

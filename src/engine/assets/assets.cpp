@@ -125,8 +125,10 @@ PerRun<Store> store;
 
 // The machine's own form where it has one for the page, as a browser does.
 std::shared_ptr<PageLoader> LoaderOf(const AssetIndex::Page& page, bool isHalfSize) {
-  const fs::path colour = store->folder / page.ColourFile(), alpha = store->folder / page.AlphaFile();
-  if (!isHalfSize && store->pictures && (fs::exists(colour) || store->arriving.contains(colour))) {
+  const auto isThere = [](const fs::path& file) { return fs::exists(file) || store->arriving.contains(file); };
+  const fs::path colour = store->folder / page.ColourFile(), grey = store->folder / page.GreyAlphaFile();
+  if (!isHalfSize && store->pictures && isThere(colour)) {
+    const fs::path alpha = isThere(grey) ? grey : store->folder / page.AlphaFile();
     return std::make_shared<PageLoader>(std::vector{colour, alpha}, [=, size = page.size, pictures = store->pictures] {
       return DecodeColourPage(colour, alpha, size, pictures);
     });

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/assets/grey_coverage.h"
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
 
@@ -67,42 +68,87 @@ class PackedPage final : public PageDecoder {
   Unpacker texels_;
 };
 
-// The machine decodes the colour while the coverage is unpacked here; then the colour is premultiplied by it.
+// One picture that the machine decodes: started by whichever thread first needs it, and taken once.
+class MachineJob {
+ public:
+  MachineJob(fs::path file, Vec2i size, int channels) : file_(std::move(file)), size_(size), channels_(channels) {}
+
+  bool IsTaken() const { return isTaken_; }
+
+  int Start(PictureDecoder& pictures) {
+    const std::lock_guard lock(starting_);
+    if (job_ < 0) job_ = pictures.Start(file_, size_, channels_);
+    return job_;
+  }
+  bool CanTakeNow(PictureDecoder& pictures) { return isTaken_ || pictures.CanTakeNow(Start(pictures)); }
+  // Waits for the machine unless `isHurried`: true once `pixels` hold the picture.
+  bool Take(PictureDecoder& pictures, bool isHurried, TexelBytes& pixels) {
+    const int job = Start(pictures);
+    if (!isHurried && !pictures.IsDone(job)) return false;
+    pixels.resize(std::size_t(channels_) * size_.x * size_.y);
+    isTaken_ = true;
+    if (!pictures.Take(job, pixels)) throw std::runtime_error(file_.string() + " cannot be decoded");
+    return true;
+  }
+  // Lets the machine forget a job that nobody took.
+  void Drop(PictureDecoder& pictures) {
+    if (job_ >= 0 && !isTaken_.exchange(true)) pictures.Take(job_, {});
+  }
+
+ private:
+  fs::path file_;
+  Vec2i size_;
+  int channels_;
+  std::mutex starting_;
+  int job_ = -1;
+  std::atomic<bool> isTaken_ = false;
+};
+
+// The machine decodes the colour, and the coverage where it is a grey picture; an exact coverage is unpacked here.
+// Then the colour is premultiplied by the coverage.
 class ColourPage final : public PageDecoder {
  public:
   ColourPage(fs::path colour, fs::path alpha, Vec2i size, std::shared_ptr<PictureDecoder> pictures)
-      : PageDecoder(size), colour_(std::move(colour)), coverage_(alpha, Texels()), pictures_(std::move(pictures)) {}
-  ~ColourPage() override {
-    if (job_ >= 0 && !isColoured_) pictures_->Take(job_, {});  // Lets the machine forget the job.
-  }
+      : PageDecoder(size),
+        isGrey_(alpha.extension() == ".avif"),
+        colour_(std::move(colour), size, 4),
+        grey_(alpha, size, 1),
+        coverage_(alpha, Texels()),
+        pictures_(std::move(pictures)) {}
+  ~ColourPage() override { Drop(); }
 
-  bool CanFinishNow() override { return isColoured_ || pictures_->CanTakeNow(Job()); }
+  bool CanFinishNow() override { return (!isGrey_ || grey_.CanTakeNow(*pictures_)) && colour_.CanTakeNow(*pictures_); }
 
  private:
-  // Started by the first step, or by the first question, whichever thread comes first.
-  int Job() {
-    const std::lock_guard lock(starting_);
-    if (job_ < 0) job_ = pictures_->Start(colour_, bitmap_.size);
-    return job_;
+  bool DecodeSlice() override {
+    try {
+      return Decode();
+    } catch (const std::exception&) {
+      Drop();  // The page is given up: the other picture is not wanted either.
+      throw;
+    }
   }
 
-  bool DecodeSlice() override {
-    Job();
+  void Drop() {
+    colour_.Drop(*pictures_);
+    grey_.Drop(*pictures_);
+  }
+
+  bool Decode() {
+    if (isGrey_) grey_.Start(*pictures_);
+    colour_.Start(*pictures_);
     if (!isCovered_) {
-      isCovered_ = coverage_.Next(alpha_, kSliceBytes / 4);
+      isCovered_ = isGrey_ ? grey_.Take(*pictures_, isHurried_, alpha_) : coverage_.Next(alpha_, kSliceBytes / 4);
       return false;
     }
-    if (!isColoured_) {
-      if (!isHurried_ && !pictures_->IsDone(job_)) return false;
-      bitmap_.pixels.resize(4 * Texels());
-      isColoured_ = true;
-      if (!pictures_->Take(job_, bitmap_.pixels)) throw std::runtime_error(colour_.string() + " cannot be decoded");
+    if (!colour_.IsTaken()) {
+      colour_.Take(*pictures_, isHurried_, bitmap_.pixels);
       return false;
     }
     // Premultiplied, as the bake keeps its texels and the device blends them.
     const std::size_t end = std::min(Texels(), premultiplied_ + kSliceBytes / 4);
     for (std::size_t i = premultiplied_; i < end; ++i) {
-      const unsigned alpha = alpha_[i];
+      const unsigned alpha = isGrey_ ? SnappedCoverage(alpha_[i]) : alpha_[i];
       std::uint8_t* texel = &bitmap_.pixels[4 * i];
       for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * alpha + 127) / 255;
       texel[3] = static_cast<std::uint8_t>(alpha);
@@ -113,13 +159,12 @@ class ColourPage final : public PageDecoder {
     return true;
   }
 
-  fs::path colour_;
+  const bool isGrey_;
+  MachineJob colour_, grey_;
   Unpacker coverage_;
   std::shared_ptr<PictureDecoder> pictures_;
   TexelBytes alpha_;
-  std::mutex starting_;
-  int job_ = -1;
-  std::atomic<bool> isCovered_ = false, isColoured_ = false;
+  bool isCovered_ = false;
   std::size_t premultiplied_ = 0;
 };
 

@@ -1,16 +1,24 @@
-// Decodes the pictures that the browser reads itself (the pages' colour, as AVIF) for the game. A worker decodes them
-// off the main thread, and a picture wanted before the worker is done waits for it, rather than be decoded a second
-// time here in one long frame. Only where there is no worker, or it failed, is a picture decoded here, from an image
-// loaded as its file was first seen.
+// Decodes the pictures that the browser reads itself (the pages' colour and grey coverage, as AVIF) for the game.
+// Workers decode them off the main thread, and a picture wanted before its worker is done waits for it, rather than be
+// decoded a second time here in one long frame. Only where there is no worker, or it failed, is a picture decoded here,
+// from an image loaded as its file was first seen. A grey picture is given as its first channel alone.
 var korvaPictures = (() => {
-  const workerSource = `onmessage = async ({data: {job, bytes, width, height}}) => {
+  // RGBA as a canvas reads it, or its red channel alone.
+  function channelsOf(rgba, channels) {
+    if (channels === 4) return rgba;
+    const grey = new Uint8Array(rgba.length / 4);
+    for (let i = 0; i < grey.length; ++i) grey[i] = rgba[4 * i];
+    return grey;
+  }
+  const workerSource = `const channelsOf = ${channelsOf.toString()};
+  onmessage = async ({data: {job, bytes, width, height, channels}}) => {
     try {
       const options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
       const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/avif'}), options);
       const context = new OffscreenCanvas(width, height).getContext('2d', {willReadFrequently: true});
       context.drawImage(bitmap, 0, 0);
       bitmap.close();
-      const pixels = context.getImageData(0, 0, width, height).data;
+      const pixels = channelsOf(context.getImageData(0, 0, width, height).data, channels);
       postMessage({job, pixels}, [pixels.buffer]);
     } catch (error) {
       postMessage({job, failure: String(error)});
@@ -65,7 +73,7 @@ var korvaPictures = (() => {
   }
 
   // Draws the image on a canvas of the main thread: the browser decodes it now, if it has not yet.
-  function decodeHere(path, width, height) {
+  function decodeHere(path, width, height, channels) {
     const picture = image(path), start = performance.now();
     if (!picture.complete || picture.naturalWidth !== width || picture.naturalHeight !== height) {
       ++counts.missed;
@@ -76,7 +84,7 @@ var korvaPictures = (() => {
     canvas.height = height;
     const context = canvas.getContext('2d', {willReadFrequently: true});
     context.drawImage(picture, 0, 0);
-    const pixels = context.getImageData(0, 0, width, height).data;
+    const pixels = channelsOf(context.getImageData(0, 0, width, height).data, channels);
     ++counts.here;
     counts.hereMs += performance.now() - start;
     return pixels;
@@ -100,15 +108,15 @@ var korvaPictures = (() => {
       if (FS.isDir(FS.stat(path).mode)) walk(path);
       else if (path.endsWith('.avif')) image(path);
     },
-    start(path, width, height) {
+    start(path, width, height, channels) {
       const number = nextJob++;
-      const job = {path, width, height, isDone: false};
+      const job = {path, width, height, channels, isDone: false};
       jobs.set(number, job);
       if (startWorkers()) {
         const bytes = FS.readFile(path);
         const worker = workers.reduce((least, each) => (each.busy.size < least.busy.size ? each : least));
         worker.busy.add(number);
-        worker.postMessage({job: number, bytes, width, height}, [bytes.buffer]);
+        worker.postMessage({job: number, bytes, width, height, channels}, [bytes.buffer]);
       } else {
         image(path);
         job.isDone = true;  // Decoded at once when taken.
@@ -128,7 +136,7 @@ var korvaPictures = (() => {
       jobs.delete(number);
       if (!bytes) return false;
       if (job.pixels) ++counts.inWorker;
-      const pixels = job.pixels || decodeHere(job.path, job.width, job.height);
+      const pixels = job.pixels || decodeHere(job.path, job.width, job.height, job.channels);
       if (job.failure) console.warn(`${job.path}: ${job.failure}`);
       if (!pixels || pixels.length !== bytes) return false;
       HEAPU8.set(pixels, pointer);

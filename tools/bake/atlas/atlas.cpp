@@ -141,7 +141,7 @@ Bundle BakeAtlas(const std::vector<const Picture*>& pictures) {
     std::string& full = bundle.files[page.File(false)] = Encode(raster, kFullCompression);
     if (auto phone = EncodeForPhone(raster, full.size())) {
       bundle.files[page.ColourFile()] = std::move(phone->colour);
-      bundle.files[page.AlphaFile()] = std::move(phone->alpha);
+      bundle.files[phone->isGreyAlpha ? page.GreyAlphaFile() : page.AlphaFile()] = std::move(phone->alpha);
     }
     bundle.files[page.File(true)] = Encode(Halved(raster), kHalfCompression);
   }

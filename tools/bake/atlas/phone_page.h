@@ -1,6 +1,7 @@
 // The form in which a phone's browser gets an atlas page: the colour as an AVIF, which the browser decodes itself, off
-// its main thread, and the coverage (alpha) as zstd-compressed bytes, exact, which the game unpacks. Together they take
-// about a third of the packed texels, and since the coverage is exact, so is the knowledge of where a page is opaque.
+// its main thread, and the coverage (alpha) as a grey AVIF too or, where that is no smaller or would not keep the page
+// clear and solid where it is so, as zstd-compressed bytes, exact. The two are chosen together, as the fewest bytes
+// that keep the page's look.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,7 @@ namespace korva {
 
 struct PhonePage {
   std::string colour, alpha;
+  bool isGreyAlpha = false;  // A grey AVIF, lossy; otherwise zstd, exact.
 };
 
 // The page as a browser has it once both files are decoded: premultiplied, as the game makes it. Throws for files
@@ -22,7 +24,12 @@ Raster DecodeForPhone(const PhonePage& phone, Vec2i size);
 // The SSIM of two rasters of one size, over the four channels of their texels: 1 for the same.
 double Similarity(const Raster& a, const Raster& b);
 
-// Nothing where the page takes fewer bytes as packed texels, as a small page of few colours may.
+// The colour that the page shows, 3 bytes a texel. Under no coverage it shows nothing, so there each texel takes the
+// colour of the art about it: flat, and near what it borders, which costs the colour's AVIF the fewest bits.
+std::string ColourOf(const Raster& page);
+
+// Nothing where the page takes fewer bytes as packed texels, or where no AVIF keeps its look: as a small page of a few
+// flat colours may.
 std::optional<PhonePage> EncodeForPhone(const Raster& page, std::size_t packedTexels);
 
 }  // namespace korva
