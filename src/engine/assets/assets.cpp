@@ -342,6 +342,17 @@ bool Assets::LoadAhead(std::span<Texture* const> textures) {
   return isReady && store->waiting.empty();
 }
 
+std::vector<Assets::PageOnDevice> Assets::PagesOnDevice() {
+  std::vector<PageOnDevice> onDevice;
+  for (const auto& [atlas, pages] : store->atlases) {
+    for (const Page& page : pages) {
+      if (page.texture->IsOnDevice())
+        onDevice.push_back({fmt::format("{}-{}", atlas, page.entry.number), page.texture->Bytes()});
+    }
+  }
+  return onDevice;
+}
+
 void Assets::SetTextureBudget(std::size_t bytes) { store->textureBudget = bytes; }
 
 void Assets::AfterFrame() {

@@ -49,6 +49,12 @@ bool LoadAhead(std::span<Texture* const> textures);
 // go the pages that no screen has drawn for a while (see assets.cpp), so that the device holds what the screens
 // need rather than all that was ever drawn.
 void AfterFrame();
+// The atlas pages that the device holds now, as `atlas-number`, and their bytes. For tests and for measuring.
+struct PageOnDevice {
+  std::string name;
+  std::size_t bytes = 0;
+};
+std::vector<PageOnDevice> PagesOnDevice();
 // Bytes of textures on the device beyond which the pages drawn longest ago are let go before they would be otherwise.
 // Open sets it to what a phone's browser tab bears beside the rest of the game.
 void SetTextureBudget(std::size_t bytes);
