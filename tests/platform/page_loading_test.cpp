@@ -23,11 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kLargest[] = "mart_shelf";  // About 30 MB of pixels.
-
 std::string ReadWhole(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// The atlas of the largest page, which takes the most steps to come: more than 12 MB of pixels.
+std::string Largest() {
+  const AssetIndex index = AssetIndex::Read(ReadWhole(BakedAssetsFolder() / AssetIndex::kFile));
+  const auto pixels = [](const AssetIndex::Page& page) { return page.size.x * page.size.y; };
+  const AssetIndex::Page& largest = ranges::max(index.pages, {}, pixels);
+  EXPECT_GT(std::size_t{4} * pixels(largest), std::size_t{12} << 20);
+  return largest.atlas;
 }
 
 // Passes everything on to a real device, and notes how the pixels of the texture of one size reach it: loaded with
@@ -88,7 +95,7 @@ class PageLoading : public AppTest {
     platform.graphics = [meter] { return meter; };
     Relaunch();
     Assets::Open(BakedAssetsFolder(), 1);
-    Assets::Prefetch(kLargest);
+    Assets::Prefetch(Largest());
     return meter;
   }
 
@@ -102,7 +109,7 @@ class PageLoading : public AppTest {
 };
 
 TEST_F(PageLoading, APageLoadedAheadIsDecodedAndUploadedOverManyFramesAndEndsWhole) {
-  const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), Largest());
   const auto meter = PrefetchMetered(page.size);
   int decodingFrames = 0, uploadingFrames = 0;
   for (int frame = 0; frame < 1000 && meter->rowsSent < page.size.y; ++frame) {
@@ -110,8 +117,8 @@ TEST_F(PageLoading, APageLoadedAheadIsDecodedAndUploadedOverManyFramesAndEndsWho
     Graphics::DrawFrame();                         // Sends a band of what is decoded.
     ++(meter->created ? uploadingFrames : decodingFrames);
   }
-  EXPECT_GT(decodingFrames, 10);
-  EXPECT_GT(uploadingFrames, 5);
+  EXPECT_GT(decodingFrames, 5);
+  EXPECT_GT(uploadingFrames, 3);
   EXPECT_EQ(meter->rowsSent, page.size.y);
   EXPECT_LE(meter->largestSend, std::size_t{4} << 20);
   const int sends = meter->sends;
@@ -121,7 +128,7 @@ TEST_F(PageLoading, APageLoadedAheadIsDecodedAndUploadedOverManyFramesAndEndsWho
 }
 
 TEST_F(PageLoading, APageThatIsWantedWhileItIsUploadedAheadIsFinishedAtOnce) {
-  const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), Largest());
   const auto meter = PrefetchMetered(page.size);
   for (int frame = 0; frame < 1000 && meter->sends < 2; ++frame) {
     Workers::RunWaiting(std::chrono::seconds(0));
@@ -138,8 +145,8 @@ TEST_F(PageLoading, APageThatIsWantedWhileItIsUploadedAheadIsFinishedAtOnce) {
 
 TEST_F(PageLoading, APageThatIsWantedWhileItIsDecodedAheadIsFinishedAtOnce) {
   Assets::Open(BakedAssetsFolder(), 1);
-  const auto [picture, page] = PictureOn(BakedAssetsFolder(), kLargest);
-  Assets::Prefetch(kLargest);
+  const auto [picture, page] = PictureOn(BakedAssetsFolder(), Largest());
+  Assets::Prefetch(Largest());
   for (int step = 0; step < 3; ++step) Workers::RunWaiting(std::chrono::seconds(0));
   const TextureRef texture = Assets::Sprite(picture)->texture;
   texture->Upload();  // As the first drawing of one of its pictures does.

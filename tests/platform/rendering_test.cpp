@@ -1,4 +1,5 @@
 // What the real renderer puts into pixels. The window is 108 x 192, so a world unit is ten pixels.
+#include <set>
 #include <thread>
 
 #include "engine/assets/assets.h"
@@ -12,12 +13,14 @@
 #include "engine/graphics/trail_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "platform/offscreen_device.h"
 #include "support/app_test.h"
 #include "support/folders.h"
+#include "support/texture_meter.h"
 
 namespace korva {
 namespace {
@@ -370,6 +373,46 @@ TEST_F(PageResidency, RoomIsMadeBeforeAPageThatWasAskedForComes) {
   EXPECT_FALSE(ads->sprite->texture->IsOnDevice()) << "kept until the page had come";
   PlayUntilReady(*chat);
   EXPECT_TRUE(page->IsOnDevice());
+}
+
+// A page that is drawn before anything asked for it comes whole in the frame that draws it; room is made for it all the
+// same before it comes, from what has rested, and never from what this frame draws.
+TEST_F(PageResidency, RoomIsMadeBeforeAPageThatIsDrawnAtOnceComes) {
+  const auto meter = std::make_shared<TextureMeter>(MakeOffscreenDevice());
+  Graphics::Open([meter] { return meter; });
+  const auto ads = Put(Assets::Sprite("ads/cookie"), {-3, 0}, 1);
+  Play(1);
+  ads->object()->SetActive(false);
+  Play(3);
+  const TextureRef& chat = Assets::Sprite("chat/fan_0")->texture;
+  const std::size_t room = chat->Bytes() / 2;
+  Assets::SetTextureBudget(Texture::BytesInUse() + room);
+  meter->ResetMost();
+  const std::size_t before = meter->bytes();
+
+  Put(Assets::Sprite("chat/fan_0"), {3, 0}, 1);
+  Play(0.25f);
+  EXPECT_TRUE(chat->IsOnDevice());
+  EXPECT_FALSE(ads->sprite->texture->IsOnDevice());
+  EXPECT_LE(meter->most(), before + room) << "came before room was made for it";
+  EXPECT_TRUE(page->IsOnDevice()) << "drawn";
+}
+
+// So that an outfit on offer, which a popup shows, is there when the popup opens.
+TEST_F(PageResidency, ANewSkinHasItsPagesLoadedAheadOfItsFirstDrawing) {
+  const RigRef rig = Assets::Rig("character");
+  const ObjectRef hidden = Object::Create("Hidden");
+  hidden->SetActive(false);
+  const auto skeleton = hidden->Add<Skeleton>();
+  skeleton->rig = rig;
+  std::set<TextureRef> pages;
+  for (const std::string& picture : rig->skins.at(rig->FindSkin("outfit_3")).pictures) {
+    if (!picture.empty()) pages.insert(Assets::Sprite(picture)->texture);
+  }
+  ASSERT_TRUE(ranges::none_of(pages, &Texture::IsOnDevice));
+
+  skeleton->SetSkin("outfit_3");
+  for (const TextureRef& each : pages) PlayUntilReady(*each);
 }
 
 TEST_F(PageResidency, ACurtainHoldsTheGameUntilWhatItHidesIsOnTheDevice) {

@@ -1,9 +1,11 @@
 #include "bench/frame_meter.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <stdexcept>
 
+#include "engine/assets/assets.h"
 #include "engine/core/toolchain.h"
 #include "engine/graphics/graphics.h"
 #include "game/core/stage_controller.h"
@@ -74,12 +76,18 @@ double BusiestMoment(const std::vector<double>& times) {
 }  // namespace
 
 FrameMeter::FrameMeter(const WindowOptions& window)
-    : window_(window), device_(std::make_shared<TimedDevice>(MakeGlDevice())) {}
+    : window_(window), device_(std::make_shared<TimedDevice>(MakeGlDevice())) {
+  device_->onMostTextureBytes = [this](Vec2i made) { mostTextures_ = {frames_.size(), Assets::PagesOnDevice(), made}; };
+}
 
 PlaytestOptions FrameMeter::Options() {
   return {.size = window_.PixelSize(),
           .graphics = [this] { return device_; },
-          .aroundFrame = [this](const auto& step) { isOn ? Measure(step) : step(); }};
+          .aroundFrame =
+              [this](const auto& step) {
+                isOn ? Measure(step) : step();
+                wasOff_ = !isOn;
+              }};
 }
 
 void FrameMeter::Measure(const std::function<void()>& step) {
@@ -94,11 +102,28 @@ void FrameMeter::Measure(const std::function<void()>& step) {
     FinishPicture();
     window_.Present();
   });
-  frames_.push_back({ScreenShown(), own, whole, Graphics::DrawCalls(), hadStage && !stage, Texture::BytesInUse()});
+  frames_.push_back({ScreenShown(), own, whole, Graphics::DrawCalls(), hadStage && !stage, wasOff_,
+                     device_->TakeRecentMostTextureBytes(), device_->TakeSentBytes()});
 }
 
-std::size_t FrameMeter::mostTextureBytes() const {
-  return frames_.empty() ? 0 : ranges::max(frames_, {}, &Frame::textureBytes).textureBytes;
+const char* FrameMeter::ScreenName(int screen) {
+  return screen < kScreenCount ? kScreens[screen].name : "no known screen";
+}
+
+void FrameMeter::PrintMostTextures() const {
+  const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+  std::vector<Assets::PageOnDevice> pages = mostTextures_.pages;
+  ranges::sort(pages, std::greater{}, &Assets::PageOnDevice::bytes);
+  std::size_t others = mostTextureBytes() - std::size_t{4} * mostTextures_.made.x * mostTextures_.made.y;
+  std::vector<std::string> parts;
+  for (const auto& [name, bytes] : pages) {
+    parts.push_back(fmt::format("{} {:.1f}", name, megabytes(bytes)));
+    others -= bytes;
+  }
+  const std::size_t frame = mostTextures_.frame;
+  const int screen = frame < frames_.size() ? frames_[frame].screen : kScreenCount;
+  fmt::print("at the most, on {}, in MB: {}; other textures {:.1f}; and {} x {} being made\n", ScreenName(screen),
+             fmt::join(parts, ", "), megabytes(others), mostTextures_.made.x, mostTextures_.made.y);
 }
 
 void FrameMeter::PrintScreens(Screens which) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bench/timed_device.h"
+#include "engine/assets/assets.h"
 #include "platform/window.h"
 #include "playtest/playtest.h"
 
@@ -15,7 +16,9 @@ class FrameMeter {
     double whole;  // Milliseconds on the clock, until the picture is finished and shown.
     int drawCalls;
     bool isReload;
-    std::size_t textureBytes;  // On the device, once it was drawn.
+    bool isAfterUndrawn;       // The first after frames that were neither drawn nor timed.
+    std::size_t textureBytes;  // On the device, at most while it was made.
+    std::size_t sentBytes;     // Of pixels sent to the device.
   };
 
   explicit FrameMeter(const WindowOptions& window);
@@ -27,9 +30,12 @@ class FrameMeter {
   bool isOn = true;
   const std::vector<Frame>& frames() const { return frames_; }
   const TimedDevice& device() const { return *device_; }
-  // Of textures on the device, after any frame.
-  std::size_t mostTextureBytes() const;
+  // Of textures on the device at any moment.
+  std::size_t mostTextureBytes() const { return device_->mostTextureBytes(); }
+  // What the device held at that moment, and on which screen.
+  void PrintMostTextures() const;
 
+  static const char* ScreenName(int screen);
   // A line for each screen. Throws if one of them was never seen, unless told to leave those out.
   enum Screens { kEveryScreen, kSeenOnly };
   void PrintScreens(Screens which = kEveryScreen) const;
@@ -40,6 +46,12 @@ class FrameMeter {
   Window window_;
   std::shared_ptr<TimedDevice> device_;
   std::vector<Frame> frames_;
+  bool wasOff_ = false;
+  struct MostTextures {
+    std::size_t frame = 0;  // Into `frames_`.
+    std::vector<Assets::PageOnDevice> pages;
+    Vec2i made{0};  // The texture that was being made.
+  } mostTextures_;
 };
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 #include "bench/frame_meter.h"
 #include "bench/start_up.h"
 #include "bench/tour.h"
+#include "engine/core/toolchain.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "game/cooking/rolled_sushi.h"
 #include "game/cooking/snapshot_controller.h"
@@ -74,7 +75,8 @@ void PrintWorstFrames(const FrameMeter& meter) {
   double worst = 0, worstReload = 0;
   int reloads = 0;
   // The first frame is start-up's.
-  for (const FrameMeter::Frame& frame : std::span(meter.frames()).subspan(1)) {
+  const auto frames = std::span(meter.frames()).subspan(1);
+  for (const FrameMeter::Frame& frame : frames) {
     worst = std::max(worst, frame.whole);
     if (frame.isReload) worstReload = std::max(worstReload, frame.whole);
     reloads += frame.isReload;
@@ -82,6 +84,12 @@ void PrintWorstFrames(const FrameMeter& meter) {
   fmt::print("worst of {} frames: {:.1f} ms\n", meter.frames().size(), worst);
   fmt::print("worst of {} scene reloads: {:.1f} ms; {} atlas pages loaded, {} of them again\n", reloads, worstReload,
              meter.device().pagesLoaded(), meter.device().pagesLoadedAgain());
+  // A page that is drawn before it was loaded ahead goes to the device whole, in the frame that draws it. Play without
+  // drawing leaves all that it showed to the next frame that is drawn.
+  const auto sent = [](const FrameMeter::Frame& frame) { return frame.isAfterUndrawn ? 0 : frame.sentBytes; };
+  const FrameMeter::Frame& sending = ranges::max(frames, {}, sent);
+  fmt::print("the most pixels sent to the device in a frame: {:.1f} MB, on {}\n", sending.sentBytes / kMegabyte,
+             FrameMeter::ScreenName(sending.screen));
 }
 
 void PrintMemory(const FrameMeter& meter) {
@@ -90,6 +98,7 @@ void PrintMemory(const FrameMeter& meter) {
   fmt::print("peak memory: {:.0f} MB; textures at most: {:.0f} MB, at the end: {:.0f} MB\n",
              usage.ru_maxrss * 1024 / kMegabyte, meter.mostTextureBytes() / kMegabyte,
              Texture::BytesInUse() / kMegabyte);
+  meter.PrintMostTextures();
 }
 
 void Run(std::span<const int> arguments) {

@@ -143,6 +143,9 @@ bool IsArriving(const PageLoader& loader) {
   return ranges::any_of(loader.files(), [](const fs::path& file) { return store->arriving.contains(file); });
 }
 
+// A page's loading, which first makes room for it.
+Bitmap Load(PageLoader& loader, std::size_t bytes);
+
 void UseResolution(bool isHalfSize) {
   store->isHalfSize = isHalfSize;
   store->waiting.clear();  // Those pages load when they are first drawn.
@@ -150,7 +153,8 @@ void UseResolution(bool isHalfSize) {
     for (Page& page : pages) {
       const Vec2i size = isHalfSize ? page.entry.size / 2 : page.entry.size;
       page.loader = LoaderOf(page.entry, isHalfSize);
-      page.texture->Replace(size, [loader = page.loader] { return loader->Take(); });
+      page.texture->Replace(
+          size, [loader = page.loader, bytes = std::size_t{4} * size.x * size.y] { return Load(*loader, bytes); });
       page.texture->isAwaited = IsArriving(*page.loader);
     }
   }
@@ -197,12 +201,13 @@ void DecodeAhead() {
 }
 
 // Notes which pages were drawn since the last frame, and lets go those that have rested too long, or, beyond the
-// budget, those that have rested longest.
-void LetGoUnused() {
+// budget, those that have rested longest. `incoming` are the bytes of a page that is coming to the device outside the
+// queue.
+void LetGoUnused(std::size_t incoming = 0) {
   const double now = Time::UnscaledNow();
   std::vector<Page*> resting;
   // What is on its way counts already, so that room is made before it comes rather than after.
-  std::size_t bytes = Texture::BytesInUse();
+  std::size_t bytes = Texture::BytesInUse() + incoming;
   for (const Page* page : store->waiting) bytes += page->texture->IsOnDevice() ? 0 : page->texture->Bytes();
   // Behind a curtain, what it will not show rests already: the screen that drew it is gone. The game stands still
   // there, so its clock would never say so.
@@ -231,6 +236,15 @@ void LetGoUnused() {
     page->isAskedFor = false;
     bytes -= page->texture->Bytes();
   }
+}
+
+// A page that is drawn before it was loaded ahead comes to the device whole, in the frame that draws it: room is made
+// for it first, as for one from the queue. The frame is being painted meanwhile, but a page that it has drawn already
+// counts as drawn now and stays; one that has rested and that the frame is yet to draw comes back whole when it is.
+Bitmap Load(PageLoader& loader, std::size_t bytes) {
+  if (!ranges::any_of(store->waiting, [&](const Page* page) { return page->loader.get() == &loader; }))
+    LetGoUnused(bytes);
+  return loader.Take();
 }
 
 // A page whose ask has lapsed before its turn came, as when no frame was drawn meanwhile, leaves the queue rather than
@@ -342,6 +356,17 @@ bool Assets::LoadAhead(std::span<Texture* const> textures) {
   }
   DecodeAhead();
   return isReady && store->waiting.empty();
+}
+
+std::vector<Assets::PageOnDevice> Assets::PagesOnDevice() {
+  std::vector<PageOnDevice> onDevice;
+  for (const auto& [atlas, pages] : store->atlases) {
+    for (const Page& page : pages) {
+      if (page.texture->IsOnDevice())
+        onDevice.push_back({fmt::format("{}-{}", atlas, page.entry.number), page.texture->Bytes()});
+    }
+  }
+  return onDevice;
 }
 
 void Assets::SetTextureBudget(std::size_t bytes) { store->textureBudget = bytes; }

@@ -50,6 +50,12 @@ bool LoadAhead(std::span<Texture* const> textures);
 // need rather than all that was ever drawn. Behind the waiting sign or a curtain, `isWaitedOn`, the band is wider:
 // the frame draws little else, and the player waits for it.
 void AfterFrame(bool isWaitedOn = false);
+// The atlas pages that the device holds now, as `atlas-number`, and their bytes. For tests and for measuring.
+struct PageOnDevice {
+  std::string name;
+  std::size_t bytes = 0;
+};
+std::vector<PageOnDevice> PagesOnDevice();
 // Bytes of textures on the device beyond which the pages drawn longest ago are let go before they would be otherwise.
 // Open sets it to what a phone's browser tab bears beside the rest of the game.
 void SetTextureBudget(std::size_t bytes);

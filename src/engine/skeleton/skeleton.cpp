@@ -78,7 +78,15 @@ std::string_view Skeleton::AnimationName() const { return Current() ? Current()-
 void Skeleton::SetSkin(std::string_view name) {
   const Rig& data = RequireRig();
   const int skin = name.empty() ? 0 : Known(data.FindSkin(name), inUse_, "skin", name);
-  if (std::exchange(skin_, skin) != skin) sprites_.clear();
+  if (std::exchange(skin_, skin) == skin) return;
+  sprites_.clear();
+  LoadAhead();
+}
+
+void Skeleton::LoadAhead() {
+  for (const std::string& picture : RequireRig().skins[skin_].pictures) {
+    if (!picture.empty()) Assets::Prefetch(*Assets::Sprite(picture));
+  }
 }
 
 const std::string& Skeleton::SkinName() { return RequireRig().skins[skin_].name; }

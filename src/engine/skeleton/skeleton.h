@@ -33,8 +33,12 @@ class Skeleton : public Renderer {
   const TrackEntry* Current() const;  // Null when there is none.
   std::string_view AnimationName() const;
 
-  void SetSkin(std::string_view name);  // An empty name is the default skin.
+  // An empty name is the default skin. A new skin has its pictures loaded ahead, as LoadAhead does: it is often one
+  // that a screen on its way will show, as an outfit on offer.
+  void SetSkin(std::string_view name);
   const std::string& SkinName();
+  // Has the pages of the skin's pictures loaded ahead of its first drawing (Assets::Prefetch).
+  void LoadAhead();
 
   void SetToSetupPose();
   // Poses it as its animations stand now.

@@ -15,6 +15,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/stage_controller.h"
 #include "game/core/task_controller.h"
+#include "game/live/character_graphic_controller.h"
 #include "game/live/spine_anim_controller.h"
 #include "game/services/analytics_controller.h"
 #include "game/shell/camera_controller.h"
@@ -66,6 +67,7 @@ void SushiRollGame::Proceed() {
     case kCut: return BringPlateAndBoard();
     case kToppings:
       for (const std::string& atlas : atlasesForFinish) Assets::Prefetch(atlas);
+      Character().animBase->LoadAhead();  // Her outfit, which the live shows.
       return ClearForToppings();
     case kFinish: return Finish();
   }

@@ -19,6 +19,7 @@ class SpineAnimController : public Component {
   TrackEntry& PlayAnim(std::string_view anim, bool loop, bool mixPrevious = false, float delay = 0,
                        Callback<const TrackEntry&> onEnd = {}, float timeScale = 1);
   void SetSkin(const std::string& skin);
+  void LoadAhead() { InUse().LoadAhead(); }
   RigRef SkeletonDataAsset() const { return InUse().rig; }
   // Starts from scratch, unless the asset is in use already.
   void SetSkeletonDataAsset(RigRef asset, const std::string& initSkin);

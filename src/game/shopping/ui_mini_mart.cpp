@@ -38,6 +38,9 @@ void UIMiniMart::Show() {
 }
 
 void UIMiniMart::Open() {
+  // The foods of an aisle share a page, and only the aisles in view are drawn: all of them come while the cover is
+  // down, so that no scroll waits for one, and once what the cover hides has made room for them.
+  for (const auto& item : items) Assets::Prefetch(*item->Food().Avatar);
   ShutDoors();
   SetAllActive(uiToToggles, false);
   for (const auto& item : items) item->SetUp(this);
