@@ -7,7 +7,7 @@
 
 namespace korva {
 
-inline constexpr int kCoverageSnap = 6;  // Of 255.
+inline constexpr int kCoverageSnap = 8;  // Of 255.
 
 constexpr std::uint8_t SnappedCoverage(std::uint8_t decoded) {
   return decoded <= kCoverageSnap ? 0 : decoded >= 255 - kCoverageSnap ? 255 : decoded;

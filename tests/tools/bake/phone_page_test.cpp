@@ -81,7 +81,7 @@ TEST(PhonePage, KeepsTheLookInFewerBytesAndTheGroundClearAndTheInsidesSolid) {
     EXPECT_LT(phone->colour.size() + phone->alpha.size(), Packed(page));
     const Raster back = DecodeForPhone(*phone, {page.width, page.height});
     EXPECT_GE(Similarity(page, back), 0.992);
-    // A lossy coverage strays only near an edge, never where the page is clear or solid beyond its fringe.
+    // A lossy coverage strays only near an edge, never where the page is clear or solid three texels beyond one.
     int astray = 0;
     for (int y = 0; y < page.height; ++y) {
       for (int x = 0; x < page.width; ++x) {
@@ -89,7 +89,7 @@ TEST(PhonePage, KeepsTheLookInFewerBytesAndTheGroundClearAndTheInsidesSolid) {
         if (decoded == truth) continue;
         ++astray;
         if (truth == 0 || truth == 255) {
-          ASSERT_TRUE(IsNear(page, x, y, 2, truth)) << "coverage " << decoded << " at " << x << ", " << y;
+          ASSERT_TRUE(IsNear(page, x, y, 3, truth)) << "coverage " << decoded << " at " << x << ", " << y;
         }
       }
     }

@@ -33,8 +33,8 @@ constexpr double kSharpness = 0.992;
 constexpr int kEncoderSpeed = 6;  // Of 0 to 10: 5 takes twice as long for 2% less, 8 takes 20% more.
 constexpr int kEncoderThreads = 2;
 constexpr int kAlphaCompression = 19;
-// A lossy coverage may stray this close to an edge: the fringe that the atlas keeps about each picture.
-constexpr int kEdgeReach = 2;
+// A lossy coverage may stray within this many texels of an edge: a point of a phone's screen, at three pixels to it.
+constexpr int kEdgeReach = 3;
 // The colour under no coverage takes the mean of the art in a block about it, of this many texels a side or, where
 // that holds none, of the next larger block.
 constexpr int kFillBlock = 8;
