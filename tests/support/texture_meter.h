@@ -21,9 +21,14 @@ class TextureMeter final : public ForwardingDevice {
   // Counts from now on.
   void ResetMost() { most_ = bytes_; }
 
+  // The sizes of the textures made with all their pixels, as a page is that is drawn before it was loaded ahead: it
+  // comes whole, in the frame that draws it. A page loaded ahead comes empty, and then a band of rows a frame.
+  std::vector<std::string> madeWhole;
+
   TextureId CreateTexture(Vec2i size, const std::uint8_t* pixels, bool repeats) override {
     const TextureId texture = ForwardingDevice::CreateTexture(size, pixels, repeats);
     bytes_ += sizes_[texture] = std::size_t{4} * size.x * size.y;
+    if (pixels) madeWhole.push_back(fmt::format("{} x {}", size.x, size.y));
     if (bytes_ > most_) {
       most_ = bytes_;
       atMost_ = Assets::PagesOnDevice();  // Without the texture being made: the engine has yet to count it as there.

@@ -33,6 +33,7 @@ void MiniGame::Show() {
   CanvasGate::Set(popUpWin, false);
   CanvasGate::Set(popUpStartGame, true);
   const auto open = [this] {
+    for (const std::string& atlas : atlasesAhead) Assets::Prefetch(atlas);
     SetAllActive(uiToToggles, false);
     contents->SetActive(true);
     CanvasGate::FadeIn(canvas, kFadeIn);

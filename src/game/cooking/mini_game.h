@@ -21,6 +21,8 @@ class MiniGame : public Component {
   Ref<Text> mainText, orderCompleteText;
   Ref<Image> closeBtn;
   std::vector<ObjectRef> uiToToggles;
+  // Those of the bar and its customers, which show only once the game starts: asked for as it opens, behind the cover.
+  std::vector<std::string> atlasesAhead;
 
   // Rules.
   int numberOfLayer = 0;  // Taps an order; as many as there are `orderLayers`, and no more than `layers`.

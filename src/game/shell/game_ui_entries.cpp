@@ -25,6 +25,11 @@
 #include "game/shopping/ui_ship_food.h"
 
 namespace korva {
+namespace {
+
+constexpr float kDecorCoverTime = 0.3f;
+
+}  // namespace
 
 void GameUIController::ShowNotice(std::string_view notice) { uiNotice->Show(notice, nullptr); }
 
@@ -115,7 +120,8 @@ void GameUIController::ShowDeliveryUI() {
 
 void GameUIController::ShowDecorUI() {
   noticeDecor->SetActive(false);
-  decorUI->Show();
+  // Its outfits are a page each, which the cover brings before the room shows.
+  ShowLevelBreak({decorUI, &CollectionRoom::Show}, kDecorCoverTime, 0, true);
   Character().HideTaskDialog();
   Ads().ShowInterstitial("Show Decor");
 }

@@ -145,6 +145,7 @@ void BuildMiniGame(GameScene& scene) {
   const Ref<MiniGame> game = scene.hub->uiMiniGame = screen.Add<MiniGame>();
   game->canvas = screen;
   game->uiToToggles = scene.homeControls;
+  game->atlasesAhead = {"sushi_bar", "customers"};
   game->numberOfLayer = kTapsPerOrder;
   game->numberOfOrder = kOrdersToWin;
   game->time = kSecondsPerOrder;
