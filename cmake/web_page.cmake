@@ -27,7 +27,7 @@ add_custom_target(packed-fonts ALL DEPENDS ${packed_fonts})
 # comes last. The emoji and CJK fonts come when a line first needs them.
 set(delivery_groups
   "splash:index.txt,pages/ui-,pages/splash-,pages/aura-,fonts/Quicksand,tables/,rigs/"
-  "home:pages/character-,pages/decor-,pages/wall_0-,pages/table_0-,clips/eager_,clips/button,clips/pop,clips/whoosh,clips/coin_,clips/sparkle,clips/tick"
+  "home:pages/character-,pages/outfit_apron-,pages/decor-,pages/wall_0-,pages/table_0-,clips/eager_,clips/button,clips/pop,clips/whoosh,clips/coin_,clips/sparkle,clips/tick"
   "kitchen:pages/dish_menu-,pages/kitchen-,pages/ingredients-,pages/sushi-,pages/sushi_sheets-,pages/sushi_beds-,pages/sushi_fillings-,clips/cut,clips/roll,clips/filling,clips/topping,clips/correct,clips/wrong,clips/tear,clips/item_pick,clips/scan"
   "live:pages/chat-,pages/live-,pages/customers-,pages/ads-,clips/bite_,clips/chew_,clips/slurp_,clips/sip_,clips/laugh_,clips/eager_,clips/bad_taste_,clips/message,clips/music_1"
   "completion:pages/rewards-,pages/sushi_bar-,pages/morning-,clips/fanfare,clips/purchase"
