@@ -31,14 +31,16 @@ set(KORVA_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <func
 
 if(EMSCRIPTEN)
   set(KORVA_OTHER_BACKEND desktop)
-  # A phone downloads the code before the first picture: optimised for size across the whole program, it takes 1.31 MB
-  # compressed rather than 1.62 MB at -O3 (1.36 MB with -Oz alone). Home's and the live's usual frames stay within 1.5
-  # times the desktop's.
+  # A phone downloads the code before the first picture, so it is optimised for size across the whole program: at -O3
+  # it took a quarter more compressed, with -Oz alone a twenty-fifth more. Home's and the live's usual frames stay
+  # within 1.5 times the desktop's.
   add_compile_options(-Oz -flto)
   add_link_options(-Oz -flto)
-  # Exceptions are part of the engine's contract; emscripten leaves them uncaught unless told.
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions)
+  # Exceptions are part of the engine's contract; emscripten leaves them uncaught unless told. WebAssembly's own
+  # exceptions cost nothing until one is thrown, where emscripten's older kind sends every call that may throw
+  # through JavaScript.
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
 else()
   set(KORVA_OTHER_BACKEND web)
 endif()

@@ -20,8 +20,13 @@ foreach(folder glm nlohmann fmt spdlog CLI stb)
 endforeach()
 add_library(fmt::fmt INTERFACE IMPORTED)
 target_include_directories(fmt::fmt SYSTEM INTERFACE ${hosted} ${hosted}/stb)
-target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
+# The game formats no number by a locale's custom; fmt's own stand-in for it keeps the standard library's locales, and
+# all their facets, out of the download.
+target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
 add_library(spdlog::spdlog ALIAS fmt::fmt)
+# The log's one sink throws nothing for spdlog to catch; its report of a sink that did would bring the C library's
+# whole strftime into the download.
+target_compile_definitions(fmt::fmt INTERFACE SPDLOG_NO_EXCEPTIONS)
 target_link_libraries(PkgConfig::device INTERFACE fmt::fmt)
 
 # Debian's libstb is a library of the desktop's; the browser's decoder of music is compiled here from its header.

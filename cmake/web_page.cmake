@@ -39,7 +39,9 @@ target_link_options(korvanest PRIVATE
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -sGL_PREINITIALIZED_CONTEXT=1 -lopenal
   "-sEXPORTED_RUNTIME_METHODS=[ccall,HEAPU8,FS,addRunDependency,removeRunDependency]"
   "-sEXPORTED_FUNCTIONS=[_main,_korva_look,_korva_text_entered,_korva_take_events,_korva_picture_lost,_korva_touch_ended,_korva_file_arrived,_korva_font_arrived,_korva_hold,_korva_page_pixels]"
-  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/src/platform/web/browser_pictures.js")
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/src/platform/web/browser_pictures.js"
+  # Binaryen's size passes once more, over what the first round and emscripten's trimming left: 3.5 KB less compressed.
+  -sBINARYEN_EXTRA_PASSES=-Oz)
 set_property(TARGET korvanest APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/browser_pictures.js)
 add_dependencies(korvanest packed-fonts)
 set(delivered_fonts "")

@@ -4,7 +4,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/app/workers.h"
 #include "engine/assets/asset_index.h"
@@ -275,9 +274,11 @@ void Assets::Open(const fs::path& folder, float density, std::shared_ptr<Picture
   }
   store = Store{folder, std::move(pictures)};
   if (const fs::path list = folder / kArrivingFile; fs::exists(list)) {
-    std::istringstream lines(ReadWholeFile(list));
-    for (std::string file; std::getline(lines, file);) {
-      if (!file.empty()) store->arriving.insert(folder / file);
+    const std::string lines = ReadWholeFile(list);
+    for (std::size_t start = 0; start < lines.size();) {
+      const std::size_t end = std::min(lines.find('\n', start), lines.size());
+      if (end > start) store->arriving.insert(folder / lines.substr(start, end - start));
+      start = end + 1;
     }
   }
   std::vector<TextureRef> textures;

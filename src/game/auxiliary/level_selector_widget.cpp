@@ -1,8 +1,8 @@
 #include "game/auxiliary/level_selector_widget.h"
 
 #include <limits>
-#include <sstream>
 
+#include "engine/core/read_int.h"
 #include "engine/ui/input_field.h"
 #include "game/core/data_controller.h"
 #include "game/core/global_controller.h"
@@ -17,11 +17,7 @@ constexpr int kLowestLevel = 1;
 
 void LevelSelectorWidget::Start() { Select(SavedGame().DayIndex); }
 
-void LevelSelectorWidget::OnLevelInput(const std::string&) {
-  std::istringstream typed(inpLevel->text());
-  char rest;
-  if (!(typed >> selectedLevel) || typed >> rest) selectedLevel = 0;
-}
+void LevelSelectorWidget::OnLevelInput(const std::string&) { selectedLevel = ReadInt(inpLevel->text()).value_or(0); }
 
 void LevelSelectorWidget::OnLevelAlter(int alterNum) {
   const std::int64_t level = std::int64_t{selectedLevel} + alterNum;

@@ -1,11 +1,10 @@
 #include "game/core/data_controller.h"
 
-#include <charconv>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/read_int.h"
 #include "engine/device/calendar.h"
 #include "engine/storage/prefs.h"
 #include "game/core/asset_controller.h"
@@ -93,26 +92,15 @@ int Checked(const char* what, int value, int min, int max, int fallback) {
 // The item that everyone has from the start, which is also the category's lowest ID.
 int FirstItemOf(int category) { return category == static_cast<int>(ItemType::Pet) ? kNoPet : 0; }
 
-// As an int is read from a text: with spaces around it and a sign allowed.
-std::optional<int> ReadInt(std::string_view text) {
-  constexpr std::string_view kSpaces = " \t\n\v\f\r";
-  text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
-  text = text.substr(0, text.find_last_not_of(kSpaces) + 1);
-  const bool hasPlus = text.starts_with('+');
-  if (hasPlus) text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || (hasPlus && text.starts_with('-'))) return {};
-  return value;
-}
-
 // A piece that is no item of the category is passed over but stays in the text: it may be an item of a later
 // catalogue, or a piece that a better reading could take. Only a category that would own nothing gets its first item,
 // in the text too, so that it is still owned once other items are added.
 std::vector<int> ParseOwned(std::string& text, int firstItem, int itemCount) {
   std::vector<int> owned;
-  std::istringstream pieces(text);
-  for (std::string piece; std::getline(pieces, piece, ',');) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string piece = text.substr(start, comma - start);
+    start = comma + 1;
     const std::optional<int> id = ReadInt(piece);
     if (id && *id >= firstItem && *id < itemCount) {
       owned.push_back(*id);
