@@ -12,6 +12,7 @@
 
 #include "engine/assets/grey_coverage.h"
 #include "engine/core/compression.h"
+#include "engine/core/toolchain.h"
 
 namespace korva {
 namespace {
@@ -30,10 +31,11 @@ constexpr Quantizers kGreyQuantizers[] = {{40, 50}, {35, 45}, {30, 40}, {25, 35}
                                           {15, 25}, {10, 20}, {5, 15},  {0, 10}};
 constexpr int kLikelyRung = 1;  // Where most pages keep their look: the search starts there.
 constexpr double kSharpness = 0.992;
-constexpr int kEncoderSpeed = 6;  // Of 0 to 10: 5 takes twice as long for 2% less, 8 takes 20% more.
+constexpr double kCloseDrafts = 1.2;  // Drafts of two choices this close may end either way round.
+constexpr int kEncoderSpeed = 6;      // Of 0 to 10: 5 takes twice as long for 2% less, 8 takes 20% more.
 constexpr int kEncoderThreads = 2;
 constexpr int kAlphaCompression = 19;
-// A lossy coverage may stray within this many texels of an edge: a point of a phone's screen, at three pixels to it.
+// A lossy coverage may stray within this many texels of an edge: a point of a phone's screen, of three pixels.
 constexpr int kEdgeReach = 3;
 // The colour under no coverage takes the mean of the art in a block about it, of this many texels a side or, where
 // that holds none, of the next larger block.
@@ -165,12 +167,11 @@ std::optional<std::string> GreyAlpha(const Raster& page, const std::string& alph
   while (coarse <= fine) {
     const int middle = (coarse + fine) / 2;
     std::string grey = EncodeGrey(page, alpha, kGreyQuantizers[middle]);
-    if (grey.size() < exact &&
-        KeepsClearAndSolid(alpha, DecodeAvif(grey, {page.width, page.height}), nearCover, nearHole)) {
+    if (grey.size() >= exact) {
+      fine = middle - 1;  // A finer one only takes more.
+    } else if (KeepsClearAndSolid(alpha, DecodeAvif(grey, {page.width, page.height}), nearCover, nearHole)) {
       found = std::move(grey);
       fine = middle - 1;
-    } else if (grey.size() >= exact) {
-      return found;  // A finer one only takes more.
     } else {
       coarse = middle + 1;
     }
@@ -316,62 +317,64 @@ std::optional<PhonePage> EncodeForPhone(const Raster& page, std::size_t packedTe
   }
   coverages.push_back({std::move(exact), alpha, false});
 
-  const std::string colour = ColourOf(page);
-  const auto keepsLook = [&](const std::string& rgb, const Coverage& coverage) {
-    return Similarity(page, Compose(rgb, coverage.decoded, coverage.isGrey, size)) >= kSharpness;
-  };
-  // The rungs are tried as drafts that copy nothing within the picture: three times as quick, a tenth more bytes, and
-  // their look is the final picture's to a thousandth of SSIM or so. Each is tried once, against each coverage.
-  struct Draft {
-    std::size_t bytes = 0;
+  // Each rung of the colour is tried once, against each coverage: first as a draft that copies nothing within the
+  // picture, three times as quick for a tenth more bytes, and with the final picture's look to a thousandth of SSIM.
+  struct Trial {
+    std::string avif;
     std::vector<bool> keepsLook;  // By coverage.
   };
-  std::map<int, Draft> drafts;
-  const auto draft = [&](int rung) -> const Draft& {
-    if (auto found = drafts.find(rung); found != drafts.end()) return found->second;
-    Draft& made = drafts[rung];
-    const std::string avif = EncodeColour(page, colour, kColourQuantizers[rung], false);
-    const std::string rgb = DecodeAvif(avif, size);
-    made.bytes = avif.size();
-    for (const Coverage& coverage : coverages) made.keepsLook.push_back(keepsLook(rgb, coverage));
+  std::map<std::pair<int, bool>, Trial> trials;
+  const std::string colour = ColourOf(page);
+  const auto trial = [&](int rung, bool isFinal) -> const Trial& {
+    if (auto found = trials.find({rung, isFinal}); found != trials.end()) return found->second;
+    Trial& made = trials[{rung, isFinal}];
+    made.avif = EncodeColour(page, colour, kColourQuantizers[rung], isFinal);
+    const std::string rgb = DecodeAvif(made.avif, size);
+    for (const Coverage& coverage : coverages) {
+      made.keepsLook.push_back(Similarity(page, Compose(rgb, coverage.decoded, coverage.isGrey, size)) >= kSharpness);
+    }
     return made;
   };
 
-  // The coarsest rung before `end` that keeps the look with a coverage, walking from `from`: most pages keep theirs
+  // For each coverage, the coarsest draft that keeps the look with it, walking from `from`: most pages keep theirs
   // within a rung or two of kLikelyRung, and each rung tried costs an encoding.
-  const auto coarsest = [&](std::size_t coverage, int from, int end) -> std::optional<int> {
+  const auto coarsest = [&](std::size_t coverage, int from) -> std::optional<int> {
     int rung = from;
-    while (rung < end && !draft(rung).keepsLook[coverage]) ++rung;
-    if (rung == end) return std::nullopt;
-    while (rung > 0 && draft(rung - 1).keepsLook[coverage]) --rung;
+    while (rung < std::ssize(kColourQuantizers) && !trial(rung, false).keepsLook[coverage]) ++rung;
+    if (rung == std::ssize(kColourQuantizers)) return std::nullopt;
+    while (rung > 0 && trial(rung - 1, false).keepsLook[coverage]) --rung;
     return rung;
   };
-  // The coverage of fewer bytes first. The other can win only with a coarser colour.
   struct Choice {
     int rung;
     std::size_t coverage, bytes;
   };
-  std::optional<Choice> best;
+  std::vector<Choice> choices;
   for (std::size_t coverage = 0; coverage < coverages.size(); ++coverage) {
-    const int end = best ? best->rung : std::ssize(kColourQuantizers);
-    if (end == 0) break;
-    const auto rung = coarsest(coverage, best ? end - 1 : kLikelyRung, end);
-    const std::size_t bytes = rung ? draft(*rung).bytes + coverages[coverage].bytes.size() : 0;
-    if (rung && (!best || bytes < best->bytes)) best = Choice{*rung, coverage, bytes};
+    if (const auto rung = coarsest(coverage, choices.empty() ? kLikelyRung : choices.front().rung))
+      choices.push_back({*rung, coverage, trial(*rung, false).avif.size() + coverages[coverage].bytes.size()});
   }
-  // Even the finest colour loses the look of a page of pure, saturated colours, whose 8-bit YUV strays from 0 or 255 by
-  // a step: such a page keeps its texels.
-  if (!best) return std::nullopt;
 
-  // The final picture, at the chosen rung or, should copying lose the look there, at the next that keeps it.
-  const Coverage& coverage = coverages[best->coverage];
-  for (int rung = best->rung; rung < std::ssize(kColourQuantizers); ++rung) {
-    std::string avif = EncodeColour(page, colour, kColourQuantizers[rung], true);
-    if (!keepsLook(DecodeAvif(avif, size), coverage)) continue;
-    if (avif.size() + coverage.bytes.size() >= packedTexels) return std::nullopt;
-    return PhonePage{std::move(avif), coverage.bytes, coverage.isGrey};
+  // The final picture, at the chosen rung or, should copying lose the look there, at the next that keeps it. Copying
+  // saves more on some pages than on others, so where the drafts come close, each choice is made and weighed. Even the
+  // finest colour loses the look of a page of pure, saturated colours, whose 8-bit YUV strays from 0 or 255 by a step:
+  // such a page keeps its texels.
+  ranges::sort(choices, {}, &Choice::bytes);
+  std::optional<PhonePage> best;
+  const auto bytes = [](const PhonePage& phone) { return phone.colour.size() + phone.alpha.size(); };
+  for (const Choice& choice : choices) {
+    if (choice.bytes > choices.front().bytes * kCloseDrafts) break;
+    const Coverage& coverage = coverages[choice.coverage];
+    for (int rung = choice.rung; rung < std::ssize(kColourQuantizers); ++rung) {
+      const Trial& made = trial(rung, true);
+      if (!made.keepsLook[choice.coverage]) continue;
+      if (!best || made.avif.size() + coverage.bytes.size() < bytes(*best))
+        best = PhonePage{made.avif, coverage.bytes, coverage.isGrey};
+      break;
+    }
   }
-  return std::nullopt;
+  if (!best || bytes(*best) >= packedTexels) return std::nullopt;
+  return best;
 }
 
 }  // namespace korva
