@@ -407,7 +407,7 @@ const korvaSave = (() => {
 // waits for the network.
 const korvaDownloads = (() => {
   const {files, groups, script, scriptSize, wasm, wasmSize} = korvaDelivery;
-  const atOnce = 4, retryTime = 2000, assets = "/assets/", asked = groups.indexOf("asked");
+  const atOnce = 6, retryTime = 2000, assets = "/assets/", asked = groups.indexOf("asked");
   const keptFiles = "korvanest-files";  // The service worker's name for where it keeps them.
   let first = files.filter((file) => file.at(3) === 0);
   let later = files.filter((file) => file.at(3) !== 0 && file.at(3) !== asked);
