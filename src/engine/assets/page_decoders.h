@@ -39,8 +39,8 @@ class PageDecoder {
 
 // A page as zstd-compressed premultiplied RGBA.
 std::unique_ptr<PageDecoder> DecodePackedPage(std::filesystem::path file, Vec2i size);
-// A page as its colour, which `pictures` decode, and its coverage: zstd-compressed bytes, or a grey picture (.avif) that
-// `pictures` decode too.
+// A page as its colour, which `pictures` decode, and its coverage: zstd-compressed bytes, or a grey picture (.avif)
+// that `pictures` decode too.
 std::unique_ptr<PageDecoder> DecodeColourPage(std::filesystem::path colour, std::filesystem::path alpha, Vec2i size,
                                               std::shared_ptr<PictureDecoder> pictures);
 
